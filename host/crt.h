@@ -1,0 +1,25 @@
+// The handheld's C library calls the game relies on: its random number
+// generator, the tick count, a pause and "%d" formatting into UTF-16.
+#pragma once
+
+#include "host/types.h"
+
+namespace host {
+
+inline constexpr int RAND_MAX = 32767;
+
+// The handheld's generator: seed = seed * 214013 + 2531011, result
+// (seed >> 16) & 0x7FFF. The game's rand() * k / 32768 depends on it.
+void srand(unsigned int seed);
+int rand();
+
+// Milliseconds since the device started (virtual on the headless device).
+DWORD GetTickCount();
+void Sleep(DWORD milliseconds);
+
+// Formats "%d" (the only conversion the game uses) and "%s" for UTF-16
+// strings; returns the number of characters written, without the
+// terminator. The buffer must hold the result; output stops at 1024 units.
+int wsprintfW(LPWSTR buffer, LPCWSTR format, ...);
+
+}  // namespace host

@@ -1,0 +1,7 @@
+#include "host/resource.h"
+
+namespace host {
+
+std::span<const ResourceEntry> ProgramResourceTable() { return {}; }
+
+}  // namespace host

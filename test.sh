@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with warnings as errors under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+. tools/deps.sh
+swirly_install_deps "${SWIRLY_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev clang libclang-rt-14-dev
+
+jobs=$(nproc)
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSWIRLY_SANITIZE=ON -DSWIRLY_WERROR=ON
+cmake --build build/test -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+# The fuzz targets need clang's libFuzzer; each runs briefly from its kept corpus.
+if command -v clang++ >/dev/null 2>&1; then
+  CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSWIRLY_FUZZ=ON \
+    -DSWIRLY_TESTS=OFF >/dev/null
+  cmake --build build/fuzz -j "$jobs" --target fuzzers
+  for fuzzer in build/fuzz/tests/fuzz/*_fuzzer; do
+    [ -x "$fuzzer" ] || continue
+    name=$(basename "$fuzzer" _fuzzer)
+    work=$(mktemp -d)
+    cp tests/fuzz/corpus/"$name"/* "$work"/ 2>/dev/null || true
+    echo "Fuzzing $name for 20 s"
+    "$fuzzer" -max_total_time=20 -max_len=4096 "$work" >"$work.log" 2>&1 || { tail -40 "$work.log"; exit 1; }
+    tail -1 "$work.log"
+    rm -rf "$work" "$work.log"
+  done
+fi
