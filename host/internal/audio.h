@@ -14,12 +14,25 @@ inline constexpr int kOutputRate = 22050;
 // right) and advances them; silence while suspended or closed.
 void Render(std::int16_t* stereoFrames, std::size_t frames);
 
-// Window backend: plays through the audio device.
+// What hssSpeaker::open and close drive. Device: they open and close the
+// audio device (the window backend selects it at start). None, the default:
+// they leave the device alone, so a headless run never touches it and the
+// backend moves the mixer with AdvanceVirtualClock.
+enum class Output { None, Device };
+void SelectOutput(Output output);
+
+// Window backend: plays through the audio device at kOutputRate, stereo,
+// 16-bit. Returns false, quietly, when no device can be opened; the game
+// then plays on silently. Opening an open device does nothing.
 bool OpenDeviceOutput();
 void CloseDeviceOutput();
 
-// Headless device: the mixed sound goes to a WAVE file as the virtual
-// clock advances.
+// Headless device: the mixed sound goes to a WAVE file (16-bit stereo at
+// kOutputRate) as the virtual clock advances. Each advance renders
+// milliseconds x kOutputRate / 1000 frames, carrying the remainder, so the
+// file's length matches the virtual time exactly; without an open file the
+// frames are mixed and dropped, so voices still end on time. Close fixes the
+// header's sizes. Open returns false when the file cannot be created.
 bool OpenWaveFileOutput(const std::string& path);
 void AdvanceVirtualClock(std::uint32_t milliseconds);
 void CloseWaveFileOutput();

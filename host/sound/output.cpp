@@ -1,0 +1,151 @@
+#include "host/sound/output.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdio>
+#include <vector>
+
+namespace host::audio {
+
+namespace {
+
+Output selected = Output::None;
+SDL_AudioDeviceID device = 0;
+
+void FeedDevice(void*, Uint8* stream, int bytes) {
+  // SDL hands out buffers aligned for its sample format.
+  Render(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 4);
+}
+
+constexpr std::uint32_t kHeaderBytes = 44;
+constexpr std::uint32_t kFrameBytes = 4;
+// The RIFF size field counts everything after itself, and must fit 32 bits.
+constexpr std::uint64_t kMaxDataBytes = 0xFFFFFFFFull - (kHeaderBytes - 8);
+
+struct WaveFile {
+  std::FILE* file = nullptr;
+  std::uint64_t dataBytes = 0;
+  bool failed = false;  // a write failed: stop writing, keep the header sound
+};
+
+WaveFile wave;
+std::uint64_t carriedMs = 0;  // milliseconds x rate not yet rendered, under 1000
+
+void PutU16(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  out.push_back(static_cast<std::uint8_t>(v));
+  out.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  PutU16(out, v & 0xFFFF);
+  PutU16(out, v >> 16);
+}
+
+std::vector<std::uint8_t> WaveHeader(std::uint32_t dataBytes) {
+  std::vector<std::uint8_t> h;
+  const auto rate = static_cast<std::uint32_t>(kOutputRate);
+  for (char c : {'R', 'I', 'F', 'F'}) h.push_back(static_cast<std::uint8_t>(c));
+  PutU32(h, kHeaderBytes - 8 + dataBytes);
+  for (char c : {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '}) h.push_back(static_cast<std::uint8_t>(c));
+  PutU32(h, 16);
+  PutU16(h, 1);  // PCM
+  PutU16(h, 2);  // channels
+  PutU32(h, rate);
+  PutU32(h, rate * kFrameBytes);
+  PutU16(h, kFrameBytes);
+  PutU16(h, 16);  // bits per sample
+  for (char c : {'d', 'a', 't', 'a'}) h.push_back(static_cast<std::uint8_t>(c));
+  PutU32(h, dataBytes);
+  return h;
+}
+
+void WriteFrames(const std::int16_t* samples, std::size_t frames) {
+  if (wave.file == nullptr || wave.failed) return;
+  if (wave.dataBytes + frames * kFrameBytes > kMaxDataBytes) {
+    wave.failed = true;
+    return;
+  }
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(frames * kFrameBytes);
+  for (std::size_t k = 0; k < frames * 2; ++k)
+    PutU16(bytes, static_cast<std::uint16_t>(samples[k]));
+  if (std::fwrite(bytes.data(), 1, bytes.size(), wave.file) != bytes.size()) {
+    wave.failed = true;
+    return;
+  }
+  wave.dataBytes += bytes.size();
+}
+
+}  // namespace
+
+void SelectOutput(Output output) { selected = output; }
+Output SelectedOutput() { return selected; }
+bool DeviceOutputIsOpen() { return device != 0; }
+
+bool OpenDeviceOutput() {
+  if (device != 0) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec want{};
+  want.freq = kOutputRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 512;  // about 23 ms of latency
+  want.callback = FeedDevice;
+  // No changes allowed: SDL converts to whatever the hardware takes.
+  device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (device == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  SDL_PauseAudioDevice(device, 0);
+  return true;
+}
+
+void CloseDeviceOutput() {
+  if (device == 0) return;
+  // Waits for the callback to finish, so Render must not be locked here.
+  SDL_CloseAudioDevice(device);
+  device = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool OpenWaveFileOutput(const std::string& path) {
+  CloseWaveFileOutput();
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  const std::vector<std::uint8_t> header = WaveHeader(0);
+  if (std::fwrite(header.data(), 1, header.size(), file) != header.size()) {
+    std::fclose(file);
+    return false;
+  }
+  wave = WaveFile{file, 0, false};
+  carriedMs = 0;
+  return true;
+}
+
+void AdvanceVirtualClock(std::uint32_t milliseconds) {
+  const std::uint64_t total = std::uint64_t{milliseconds} * kOutputRate + carriedMs;
+  std::uint64_t frames = total / 1000;
+  carriedMs = total % 1000;
+  constexpr std::size_t kBlockFrames = 1024;
+  std::array<std::int16_t, kBlockFrames * 2> block;
+  while (frames > 0) {
+    const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(frames, kBlockFrames));
+    Render(block.data(), n);
+    WriteFrames(block.data(), n);
+    frames -= n;
+  }
+}
+
+void CloseWaveFileOutput() {
+  if (wave.file == nullptr) return;
+  const std::vector<std::uint8_t> header = WaveHeader(static_cast<std::uint32_t>(wave.dataBytes));
+  if (std::fseek(wave.file, 0, SEEK_SET) == 0) {
+    std::fwrite(header.data(), 1, header.size(), wave.file);
+  }
+  std::fclose(wave.file);
+  wave = WaveFile{};
+}
+
+}  // namespace host::audio
