@@ -26,11 +26,11 @@ constexpr std::uint64_t kMaxDataBytes = 0xFFFFFFFFull - (kHeaderBytes - 8);
 struct WaveFile {
   std::FILE* file = nullptr;
   std::uint64_t dataBytes = 0;
-  bool failed = false;  // a write failed: stop writing, keep the header sound
+  bool failed = false;  // a write failed or 4 GiB reached: later frames are dropped
 };
 
 WaveFile wave;
-std::uint64_t carriedMs = 0;  // milliseconds x rate not yet rendered, under 1000
+std::uint64_t carriedMs = 0;  // milliseconds x rate short of a whole frame, under 1000
 
 void PutU16(std::vector<std::uint8_t>& out, std::uint32_t v) {
   out.push_back(static_cast<std::uint8_t>(v));
