@@ -1,0 +1,468 @@
+#include "host/text/fonts.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+
+namespace host {
+namespace text {
+
+// A font description's height reduced to what the faces need.
+inline constexpr LONG kDefaultCellHeight = 15;  // device pixels
+inline constexpr LONG kLargestHeight = 1000;    // device pixels; larger requests are clamped
+inline constexpr LONG kBoldWeight = 600;        // from here on a description asks for bold
+
+// Stem widths of the letter l, in em: a bold face's outlines reach the
+// first; thinner ones are thickened to the second. fonts-wine's bold
+// Tahoma carries its weight only in the embedded bitmaps and has the
+// regular outlines, so without this its bold text would look regular.
+inline constexpr long kBoldStemMin = 130;     // thousandths of an em
+inline constexpr long kBoldStemTarget = 170;  // thousandths of an em
+
+struct FreeTypeLibrary {
+  FreeTypeLibrary() {
+    if (FT_Init_FreeType(&handle) != 0) handle = nullptr;
+  }
+  ~FreeTypeLibrary() {
+    if (handle != nullptr) FT_Done_FreeType(handle);
+  }
+  FreeTypeLibrary(const FreeTypeLibrary&) = delete;
+  FreeTypeLibrary& operator=(const FreeTypeLibrary&) = delete;
+  FT_Library handle = nullptr;
+};
+
+// One face of a file at one character size, with the glyphs rendered so far.
+struct SizedFace {
+  SizedFace(FT_Face f, std::string path) : face(f), file(std::move(path)) {}
+  ~SizedFace() { FT_Done_Face(face); }
+  SizedFace(const SizedFace&) = delete;
+  SizedFace& operator=(const SizedFace&) = delete;
+
+  const Glyph& Render(FT_UInt index);
+
+  FT_Face face;
+  std::string file;
+  FT_Pos thickenX = 0;                        // added stem width, 1/64 device pixel
+  FT_Pos thickenY = 0;                        // added bar height, 1/64 device pixel
+  std::unordered_map<FT_UInt, Glyph> glyphs;  // node-based: references stay valid
+};
+
+const Glyph& SizedFace::Render(FT_UInt index) {
+  auto [it, inserted] = glyphs.try_emplace(index);
+  Glyph& g = it->second;
+  if (!inserted) return g;
+  // Outlines, not the embedded 1-bit bitmaps FreeType would prefer.
+  if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0) return g;
+  FT_GlyphSlot slot = face->glyph;
+  g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+  if ((thickenX != 0 || thickenY != 0) && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    // Grows right and up, so the left side bearing and the baseline stay.
+    FT_Outline_EmboldenXY(&slot->outline, thickenX, thickenY);
+    FT_Outline_Translate(&slot->outline, thickenX / 2, thickenY / 2);
+  }
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
+  const FT_Bitmap& bm = slot->bitmap;
+  if (bm.pixel_mode != FT_PIXEL_MODE_GRAY || bm.buffer == nullptr) return g;
+  g.left = slot->bitmap_left;
+  g.top = slot->bitmap_top;
+  g.width = static_cast<int>(bm.width);
+  g.rows = static_cast<int>(bm.rows);
+  g.coverage.resize(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.rows));
+  const int grays = std::max(2, static_cast<int>(bm.num_grays));
+  for (int y = 0; y < g.rows; ++y) {
+    const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
+    for (int x = 0; x < g.width; ++x) {
+      g.coverage[static_cast<std::size_t>(y) * g.width + x] =
+          static_cast<std::uint8_t>(row[x] * 255 / (grays - 1));
+    }
+  }
+  return g;
+}
+
+// The per-line metrics a cell height asks of one face.
+struct SizeChoice {
+  FT_F26Dot6 charSize = 0;  // em size, 1/64 device pixel
+  int cellHeight = 0;       // device pixels
+  int ascent = 0;           // device pixels
+};
+
+// The platform sizes a positive height as the whole cell (the face's
+// Windows ascent plus descent) and a negative one as the em alone.
+SizeChoice ChooseSize(FT_Face face, LONG height) {
+  long ascender = face->ascender;
+  long descender = -face->descender;
+  if (auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+      os2 != nullptr && os2->usWinAscent + os2->usWinDescent > 0) {
+    ascender = os2->usWinAscent;
+    descender = os2->usWinDescent;
+  }
+  const long em = std::max<long>(1, face->units_per_EM);
+  if (ascender + descender <= 0) {
+    ascender = em;
+    descender = 0;
+  }
+  const long extent = ascender + descender;
+  SizeChoice s;
+  if (height > 0) {
+    s.charSize = (height * em * 64 + extent / 2) / extent;
+    s.cellHeight = static_cast<int>(height);
+    s.ascent = static_cast<int>((height * ascender + extent / 2) / extent);
+  } else {
+    const long px = -static_cast<long>(height);
+    s.charSize = px * 64;
+    s.ascent = static_cast<int>((px * ascender + em / 2) / em);
+    s.cellHeight = s.ascent + static_cast<int>((px * descender + em / 2) / em);
+  }
+  s.charSize = std::max<FT_F26Dot6>(64, s.charSize);
+  return s;
+}
+
+// Every face opened, shared by all fonts resolved against the same sources.
+// bold: the description asks for bold, so thin outlines are thickened.
+struct FaceCache {
+  // Opens file at the size height asks for; nullptr when FreeType cannot.
+  SizedFace* OpenForHeight(const std::string& file, int index, LONG height, bool bold,
+                           SizeChoice& size);
+  // Opens file at an em size already chosen; nullptr when FreeType cannot.
+  SizedFace* OpenAtSize(const std::string& file, int index, FT_F26Dot6 charSize, bool bold);
+
+  std::shared_ptr<FreeTypeLibrary> library = std::make_shared<FreeTypeLibrary>();
+  std::map<std::tuple<std::string, int, FT_F26Dot6, bool>, std::unique_ptr<SizedFace>> faces;
+};
+
+namespace {
+
+FT_Face OpenFile(FT_Library library, const std::string& file, int index) {
+  FT_Face face = nullptr;
+  if (library == nullptr || FT_New_Face(library, file.c_str(), index, &face) != 0) return nullptr;
+  if (!FT_IS_SCALABLE(face)) {
+    FT_Done_Face(face);
+    return nullptr;
+  }
+  return face;
+}
+
+// The stem of the letter l in thousandths of an em; 0 when it has none.
+long StemOf(FT_Face face) {
+  if (FT_Load_Char(face, U'l', FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) != 0 ||
+      face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || face->units_per_EM == 0) {
+    return 0;
+  }
+  FT_BBox box;
+  FT_Outline_Get_CBox(&face->glyph->outline, &box);
+  return (box.xMax - box.xMin) * 1000 / face->units_per_EM;
+}
+
+SizedFace* Keep(FaceCache& cache, FT_Face face, const std::string& file, int index,
+                FT_F26Dot6 charSize, bool bold) {
+  auto key = std::make_tuple(file, index, charSize, bold);
+  if (auto it = cache.faces.find(key); it != cache.faces.end()) {
+    FT_Done_Face(face);
+    return it->second.get();
+  }
+  const long stem = bold ? StemOf(face) : 0;
+  if (FT_Set_Char_Size(face, 0, charSize, 72, 72) != 0) {
+    FT_Done_Face(face);
+    return nullptr;
+  }
+  auto& slot = cache.faces[key];
+  slot = std::make_unique<SizedFace>(face, file);
+  if (stem > 0 && stem < kBoldStemMin) {
+    slot->thickenX = charSize * (kBoldStemTarget - stem) / 1000;
+    slot->thickenY = slot->thickenX / 2;
+  }
+  return slot.get();
+}
+
+}  // namespace
+
+SizedFace* FaceCache::OpenForHeight(const std::string& file, int index, LONG height, bool bold,
+                                    SizeChoice& size) {
+  FT_Face face = OpenFile(library->handle, file, index);
+  if (face == nullptr) return nullptr;
+  size = ChooseSize(face, height);
+  return Keep(*this, face, file, index, size.charSize, bold);
+}
+
+SizedFace* FaceCache::OpenAtSize(const std::string& file, int index, FT_F26Dot6 charSize,
+                                 bool bold) {
+  if (auto it = faces.find(std::make_tuple(file, index, charSize, bold)); it != faces.end()) {
+    return it->second.get();
+  }
+  FT_Face face = OpenFile(library->handle, file, index);
+  if (face == nullptr) return nullptr;
+  return Keep(*this, face, file, index, charSize, bold);
+}
+
+// One entry of fontconfig's sorted list, opened when first needed.
+struct FaceCandidate {
+  std::string file;
+  int index = 0;
+  FcCharSet* charset = nullptr;  // owned reference; null: ask FreeType
+  SizedFace* face = nullptr;
+  bool tried = false;
+};
+
+struct CachedGlyph {
+  const Glyph* glyph = nullptr;
+  int candidate = -1;  // the face it came from; -1: the missing-glyph shape
+};
+
+}  // namespace text
+
+struct FontFaces {
+  FontFaces() = default;
+  ~FontFaces() {
+    for (auto& c : candidates) {
+      if (c.charset != nullptr) FcCharSetDestroy(c.charset);
+    }
+  }
+  FontFaces(const FontFaces&) = delete;
+  FontFaces& operator=(const FontFaces&) = delete;
+
+  text::SizedFace* Face(std::size_t i) {
+    text::FaceCandidate& c = candidates[i];
+    if (!c.tried) {
+      c.tried = true;
+      c.face = cache->OpenAtSize(c.file, c.index, size.charSize, bold);
+    }
+    return c.face;
+  }
+
+  const text::CachedGlyph& Lookup(char32_t codePoint);
+
+  std::shared_ptr<text::FaceCache> cache;
+  text::SizeChoice size;
+  bool bold = false;
+  std::vector<text::FaceCandidate> candidates;  // [0] is the primary face, once resolved
+  std::unordered_map<char32_t, text::CachedGlyph> glyphs;
+};
+
+const text::CachedGlyph& FontFaces::Lookup(char32_t codePoint) {
+  auto [it, inserted] = glyphs.try_emplace(codePoint);
+  text::CachedGlyph& found = it->second;
+  if (!inserted || candidates.empty()) return found;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const text::FaceCandidate& c = candidates[i];
+    if (c.charset != nullptr && !FcCharSetHasChar(c.charset, codePoint)) continue;
+    text::SizedFace* face = Face(i);
+    if (face == nullptr) continue;
+    FT_UInt index = FT_Get_Char_Index(face->face, codePoint);
+    if (index == 0) continue;
+    found.glyph = &face->Render(index);
+    found.candidate = static_cast<int>(i);
+    return found;
+  }
+  found.glyph = &Face(0)->Render(0);
+  return found;
+}
+
+namespace text {
+namespace {
+
+std::string ToUtf8(const WCHAR* name, std::size_t capacity) {
+  std::string out;
+  for (std::size_t i = 0; i < capacity && name[i] != 0; ++i) {
+    char32_t c = name[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < capacity && name[i + 1] >= 0xDC00 &&
+        name[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (name[i + 1] - 0xDC00);
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+struct FontKey {
+  std::string family;
+  LONG height;  // as given, after the default and the clamp
+  LONG weight;  // 1..1000
+  friend bool operator<(const FontKey& a, const FontKey& b) {
+    return std::tie(a.family, a.height, a.weight) < std::tie(b.family, b.height, b.weight);
+  }
+};
+
+FontKey KeyOf(const LOGFONTW& d) {
+  FontKey key;
+  key.family = ToUtf8(d.lfFaceName, LF_FACESIZE);
+  if (key.family.empty()) key.family = "Tahoma";
+  key.height = d.lfHeight == 0 ? kDefaultCellHeight
+                               : std::clamp<LONG>(d.lfHeight, -kLargestHeight, kLargestHeight);
+  key.weight = d.lfWeight <= 0 ? FW_NORMAL : std::min<LONG>(d.lfWeight, 1000);
+  return key;
+}
+
+// The fontconfig set and the fonts resolved in it.
+class Engine {
+ public:
+  explicit Engine(const FontSources& sources) {
+    config_ = sources.systemFonts ? FcInitLoadConfigAndFonts() : FcConfigCreate();
+    if (config_ == nullptr) return;
+    for (const std::string& folder : sources.folders) {
+      FcConfigAppFontAddDir(config_, reinterpret_cast<const FcChar8*>(folder.c_str()));
+    }
+  }
+  ~Engine() {
+    fonts_.clear();
+    if (config_ != nullptr) FcConfigDestroy(config_);
+  }
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  const std::shared_ptr<FontFaces>& Faces(const FontKey& key) {
+    auto& slot = fonts_[key];
+    if (slot == nullptr) slot = Resolve(key);
+    return slot;
+  }
+
+ private:
+  std::shared_ptr<FontFaces> Resolve(const FontKey& key);
+  void ListCandidates(const FontKey& key, std::vector<FaceCandidate>& out);
+
+  FcConfig* config_ = nullptr;
+  std::shared_ptr<FaceCache> cache_ = std::make_shared<FaceCache>();
+  std::map<FontKey, std::shared_ptr<FontFaces>> fonts_;
+  bool warned_ = false;
+};
+
+void Engine::ListCandidates(const FontKey& key, std::vector<FaceCandidate>& out) {
+  if (config_ == nullptr) return;
+  FcPattern* pattern = FcPatternCreate();
+  if (pattern == nullptr) return;
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(key.family.c_str()));
+  // The fallback face named for the case the asked one is not installed.
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("DejaVu Sans"));
+  FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(static_cast<int>(key.weight)));
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(config_, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcFontSet* set = FcFontSort(config_, pattern, FcTrue, nullptr, &result);
+  FcPatternDestroy(pattern);
+  if (set == nullptr) return;
+  for (int i = 0; i < set->nfont; ++i) {
+    FcPattern* font = set->fonts[i];
+    FcChar8* file = nullptr;
+    FcBool scalable = FcFalse;
+    if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch || file == nullptr) continue;
+    if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable) continue;
+    FaceCandidate c;
+    c.file = reinterpret_cast<const char*>(file);
+    FcPatternGetInteger(font, FC_INDEX, 0, &c.index);
+    FcCharSet* charset = nullptr;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) == FcResultMatch && charset != nullptr) {
+      c.charset = FcCharSetCopy(charset);
+    }
+    out.push_back(std::move(c));
+  }
+  FcFontSetDestroy(set);
+}
+
+std::shared_ptr<FontFaces> Engine::Resolve(const FontKey& key) {
+  auto faces = std::make_shared<FontFaces>();
+  faces->cache = cache_;
+  faces->bold = key.weight >= kBoldWeight;
+  ListCandidates(key, faces->candidates);
+  // The primary face is the first that opens; it sets the size for all.
+  auto& list = faces->candidates;
+  auto primary = list.begin();
+  for (; primary != list.end(); ++primary) {
+    primary->tried = true;
+    primary->face =
+        cache_->OpenForHeight(primary->file, primary->index, key.height, faces->bold, faces->size);
+    if (primary->face != nullptr) break;
+  }
+  for (auto it = list.begin(); it != primary; ++it) {
+    if (it->charset != nullptr) FcCharSetDestroy(it->charset);
+  }
+  list.erase(list.begin(), primary);
+  if (list.empty()) {
+    faces->size = SizeChoice{};
+    if (!warned_) {
+      warned_ = true;
+      std::fprintf(stderr,
+                   "swirlywoo2: no usable font found (neither \"%s\" nor DejaVu Sans); "
+                   "text will not be drawn\n",
+                   key.family.c_str());
+    }
+  }
+  return faces;
+}
+
+FontSources g_sources;
+std::unique_ptr<Engine> g_engine;
+
+Engine& CurrentEngine() {
+  if (g_engine == nullptr) g_engine = std::make_unique<Engine>(g_sources);
+  return *g_engine;
+}
+
+const Glyph kNoGlyph{};
+
+}  // namespace
+
+void UseFontSources(const FontSources& sources) {
+  g_sources = sources;
+  g_engine.reset();
+}
+
+FontFaces& FacesOf(const Font* font) {
+  if (font != nullptr && font->faces != nullptr) return *font->faces;
+  LOGFONTW description;
+  if (font != nullptr) description = font->description;
+  return *CurrentEngine().Faces(KeyOf(description));
+}
+
+int CellHeight(const FontFaces& faces) { return faces.size.cellHeight; }
+int Ascent(const FontFaces& faces) { return faces.size.ascent; }
+
+const Glyph& GlyphOf(FontFaces& faces, char32_t codePoint) {
+  const CachedGlyph& c = faces.Lookup(codePoint);
+  return c.glyph != nullptr ? *c.glyph : kNoGlyph;
+}
+
+std::string FaceFileOf(FontFaces& faces, char32_t codePoint) {
+  const CachedGlyph& c = faces.Lookup(codePoint);
+  return c.candidate < 0 ? std::string() : faces.candidates[c.candidate].file;
+}
+
+}  // namespace text
+
+HFONT CreateFontIndirectW(const LOGFONTW* description) {
+  if (description == nullptr) return nullptr;
+  auto* font = new Font(*description);
+  font->faces = text::CurrentEngine().Faces(text::KeyOf(*description));
+  CountObjectCreated(ObjectKind::Font);
+  return font;
+}
+
+}  // namespace host
