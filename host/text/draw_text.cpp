@@ -1,5 +1,12 @@
 // DrawTextW: lays UTF-16 text out in lines of the selected font and blends
 // its glyphs onto the context's picture.
+//
+// As on the platform: each line is one cell high; \n, \r\n and \r start a
+// new line unless DT_SINGLELINE, and a final one opens no empty line;
+// DT_VCENTER and DT_BOTTOM act only with DT_SINGLELINE; DT_WORDBREAK wraps
+// at spaces, dropping the spaces at a wrap; DT_CALCRECT only sets the
+// rectangle's right (widest line) and bottom. The result is the height of
+// all lines in device pixels, 0 for empty text or bad arguments.
 
 #include <algorithm>
 #include <cstdint>

@@ -3,9 +3,14 @@
 //
 // A description's face name, cell height and weight go through fontconfig,
 // which gives a sorted list of faces: the first is the font itself, the
-// rest supply glyphs the first lacks, in that order. Glyphs come from the
+// rest supply glyphs the first lacks, in that order. A positive height is
+// the cell (the face's ascent plus descent), a negative one the em, 0 the
+// default 15 px cell; heights beyond 1000 px are clamped. A weight of 0 or
+// less is normal; an empty face name is "Tahoma". Glyphs come from the
 // outlines (never the embedded bitmaps) as 8-bit grayscale coverage, and
 // are cached, so the same text renders to the same pixels every time.
+// A bold weight (600 and up) whose face has regular-weight outlines (as
+// fonts-wine's bold Tahoma has) gets its outlines thickened to a bold stem.
 // Faces and glyphs are shared by every font of the same description.
 // When no face at all can be used, one line goes to stderr (once) and
 // every text of that font has no glyphs.
