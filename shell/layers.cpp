@@ -6,4 +6,3 @@ std::int32_t overlay = OverlayNone;
 std::int32_t overlayOnlyRepaint = 0;
 std::int32_t modal = ModalNone;
 std::int32_t modalOnlyRepaint = 0;
-host::HWND mainWindow = nullptr;

@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-#include "host/types.h"
-
 enum ScreenId : std::int32_t {
   ScreenMainMenu = 0,
   ScreenGame = 1,
@@ -39,6 +37,3 @@ extern std::int32_t overlay;            // OverlayId
 extern std::int32_t overlayOnlyRepaint; // the next paint draws only the overlay (and a box)
 extern std::int32_t modal;              // ModalId
 extern std::int32_t modalOnlyRepaint;   // the next paint draws only the box
-
-// The one window, set when it is created.
-extern host::HWND mainWindow;
