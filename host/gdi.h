@@ -11,6 +11,7 @@
 
 #include <cstddef>
 
+#include "host/gdi_objects.h"
 #include "host/types.h"
 
 namespace host {
@@ -50,25 +51,6 @@ inline constexpr LONG FW_NORMAL = 400;
 inline constexpr LONG FW_BOLD = 700;
 inline constexpr LONG FW_HEAVY = 900;
 
-inline constexpr int LF_FACESIZE = 32;
-
-struct LOGFONTW {
-  LONG lfHeight = 0;  // cell height in device pixels (negative: character height)
-  LONG lfWidth = 0;
-  LONG lfEscapement = 0;
-  LONG lfOrientation = 0;
-  LONG lfWeight = 0;
-  BYTE lfItalic = 0;
-  BYTE lfUnderline = 0;
-  BYTE lfStrikeOut = 0;
-  BYTE lfCharSet = 0;
-  BYTE lfOutPrecision = 0;
-  BYTE lfClipPrecision = 0;
-  BYTE lfQuality = 0;
-  BYTE lfPitchAndFamily = 0;
-  WCHAR lfFaceName[LF_FACESIZE] = {};
-};
-
 // Device contexts and objects.
 HDC CreateCompatibleDC(HDC reference);
 BOOL DeleteDC(HDC dc);
@@ -89,8 +71,8 @@ HBITMAP LoadBitmapW(HINSTANCE instance, std::uintptr_t bitmapId);
 BOOL BitBlt(HDC target, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
             DWORD rop);
 // Nearest-pixel scaling of the source rectangle onto the target rectangle.
-BOOL StretchBlt(HDC target, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
-                int sourceWidth, int sourceHeight, DWORD rop);
+BOOL StretchBlt(HDC target, int x, int y, int width, int height, HDC source, int sourceX,
+                int sourceY, int sourceWidth, int sourceHeight, DWORD rop);
 // Copies every source pixel whose colour is not exactly the key colour.
 BOOL TransparentImage(HDC target, int x, int y, int width, int height, HDC source, int sourceX,
                       int sourceY, int sourceWidth, int sourceHeight, COLORREF key);
@@ -114,7 +96,6 @@ COLORREF GetPixel(HDC dc, int x, int y);
 
 // Live objects of each kind, so that tests can show nothing leaks. Stock
 // objects and the window's own contexts are not counted.
-enum class ObjectKind { Bitmap, Brush, Pen, Font, DeviceContext, Count };
 std::size_t LiveObjectCount(ObjectKind kind);
 std::size_t LiveObjectCount();
 

@@ -20,13 +20,13 @@ using host::HFONT;
 struct KeyColour {
   std::int32_t red, green, blue;
 };
-inline constexpr KeyColour keyBlack{0, 0, 0};            // balls
-inline constexpr KeyColour keyPink{255, 204, 255};       // coins, icons, buttons, check boxes
-inline constexpr KeyColour keyListPink{254, 203, 254};   // language list, double export button
-inline constexpr KeyColour keyGrey{187, 187, 187};       // labels
-inline constexpr KeyColour keyWhite{255, 255, 255};      // splats
-inline constexpr KeyColour keyDarkGrey{100, 100, 100};   // wheel icon, double mode titles
-inline constexpr KeyColour keyMagenta{252, 2, 255};      // side column overlay
+inline constexpr KeyColour keyBlack{0, 0, 0};           // balls
+inline constexpr KeyColour keyPink{255, 204, 255};      // coins, icons, buttons, check boxes
+inline constexpr KeyColour keyListPink{254, 203, 254};  // language list, double export button
+inline constexpr KeyColour keyGrey{187, 187, 187};      // labels
+inline constexpr KeyColour keyWhite{255, 255, 255};     // splats
+inline constexpr KeyColour keyDarkGrey{100, 100, 100};  // wheel icon, double mode titles
+inline constexpr KeyColour keyMagenta{252, 2, 255};     // side column overlay
 
 extern HFONT scoreFont;
 extern HFONT helpCheckFont;
@@ -61,9 +61,9 @@ extern HBITMAP cursorFrameBitmap;
 
 // Board, pipes and balls.
 extern HBITMAP emptyCellBitmap;
-extern HBITMAP fieldCornerBitmaps[4];  // top left, top right, bottom left, bottom right
-extern HBITMAP pipeBitmaps[5][5][7];   // [PipeSide][HeatBand][frame 1..6]
-extern HBITMAP ballSetBitmaps[4][13];  // [BallStyle][2 x (colour - 1) + frame; 12 black]
+extern HBITMAP fieldCornerBitmaps[4];      // top left, top right, bottom left, bottom right
+extern HBITMAP pipeBitmaps[5][5][7];       // [PipeSide][HeatBand][frame 1..6]
+extern HBITMAP ballSetBitmaps[4][13];      // [BallStyle][2 x (colour - 1) + frame; 12 black]
 extern HBITMAP multicolourBallBitmaps[4];  // [BallStyle]
 extern HBITMAP letterCoinBitmaps[8];       // [LetterCode]
 extern HBITMAP dimLetterCoinBitmaps[8];    // [LetterCode]

@@ -47,8 +47,8 @@ void FillColourRect(host::HDC dc, int32_t red, int32_t green, int32_t blue, int3
 void FillColourRectCentred(host::HDC dc, int32_t red, int32_t green, int32_t blue, int32_t left,
                            int32_t top, int32_t right, int32_t bottom);
 // A straight line, 1 pixel wide on the normal layouts and 2 on the double.
-void DrawLineCentred(host::HDC dc, int32_t red, int32_t green, int32_t blue, int32_t x1,
-                     int32_t y1, int32_t x2, int32_t y2);
+void DrawLineCentred(host::HDC dc, int32_t red, int32_t green, int32_t blue, int32_t x1, int32_t y1,
+                     int32_t x2, int32_t y2);
 
 // Text in the selected font, word-broken in the rectangle; format is a set
 // of DT_ flags.
@@ -80,11 +80,10 @@ void DrawTextButtonCentred(host::HDC dc, const char16_t* text, int32_t x, int32_
                            int32_t textGreen, int32_t textBlue);
 // Device pixels throughout; the pen is penWidth x f wide (at least 1), and
 // the offsets x f are added to x and y.
-void DrawRoundRectCentredDevice(host::HDC dc, int32_t penWidth, int32_t x, int32_t y,
-                                int32_t width, int32_t height, int32_t cornerWidth,
-                                int32_t cornerHeight, int32_t penRed, int32_t penGreen,
-                                int32_t penBlue, int32_t fillRed, int32_t fillGreen,
-                                int32_t fillBlue);
+void DrawRoundRectCentredDevice(host::HDC dc, int32_t penWidth, int32_t x, int32_t y, int32_t width,
+                                int32_t height, int32_t cornerWidth, int32_t cornerHeight,
+                                int32_t penRed, int32_t penGreen, int32_t penBlue, int32_t fillRed,
+                                int32_t fillGreen, int32_t fillBlue);
 
 // Invalidate a design rectangle (with the offsets while no overlay and no
 // modal layer is open) and repaint it before returning.

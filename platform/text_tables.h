@@ -6,7 +6,6 @@
 // empty string, so that the other values stay where they are.
 #pragma once
 
-
 enum TextId : int {
   SaveAndExitQuestion = 0,
   AbandonGameQuestion = 1,

@@ -31,9 +31,9 @@ enum ModalId : std::int32_t {
   ModalYesNoBox = 11
 };
 
-extern std::int32_t screen;             // ScreenId
-extern std::int32_t screenInitialised;  // 0: the next paint initialises the screen
-extern std::int32_t overlay;            // OverlayId
-extern std::int32_t overlayOnlyRepaint; // the next paint draws only the overlay (and a box)
-extern std::int32_t modal;              // ModalId
-extern std::int32_t modalOnlyRepaint;   // the next paint draws only the box
+extern std::int32_t screen;              // ScreenId
+extern std::int32_t screenInitialised;   // 0: the next paint initialises the screen
+extern std::int32_t overlay;             // OverlayId
+extern std::int32_t overlayOnlyRepaint;  // the next paint draws only the overlay (and a box)
+extern std::int32_t modal;               // ModalId
+extern std::int32_t modalOnlyRepaint;    // the next paint draws only the box

@@ -1,5 +1,5 @@
-// What the drawing handles point at. Shared by the drawing, text and window
-// parts of the layer; never included by the game.
+// The device context and pixel helpers shared by the drawing, text and
+// window parts of the layer; never included by the game.
 #pragma once
 
 #include <cstdint>
@@ -7,56 +7,10 @@
 #include <vector>
 
 #include "host/gdi.h"
+#include "host/gdi_objects.h"
 #include "host/internal/region.h"
 
 namespace host {
-
-struct GdiObject {
-  explicit GdiObject(ObjectKind k, bool isStock = false) : kind(k), stock(isStock) {}
-  virtual ~GdiObject() = default;
-  GdiObject(const GdiObject&) = delete;
-  GdiObject& operator=(const GdiObject&) = delete;
-
-  const ObjectKind kind;
-  const bool stock;
-  int selectedCount = 0;  // device contexts that hold it selected
-};
-
-// Pixels are 0x00RRGGBB, row-major, top row first, no padding.
-struct Bitmap final : GdiObject {
-  Bitmap(int w, int h) : GdiObject(ObjectKind::Bitmap), width(w), height(h),
-                         pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0) {}
-  int width;
-  int height;
-  std::vector<std::uint32_t> pixels;
-
-  std::uint32_t* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
-  const std::uint32_t* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
-};
-
-struct Brush final : GdiObject {
-  Brush(COLORREF c, bool isHollow, bool isStock = false)
-      : GdiObject(ObjectKind::Brush, isStock), colour(c), hollow(isHollow) {}
-  COLORREF colour;
-  bool hollow;  // NULL_BRUSH: interiors are not filled
-};
-
-struct Pen final : GdiObject {
-  Pen(int s, int w, COLORREF c, bool isStock = false)
-      : GdiObject(ObjectKind::Pen, isStock), style(s), width(w), colour(c) {}
-  int style;  // PS_SOLID or PS_NULL
-  int width;  // device pixels; 0 draws as 1
-  COLORREF colour;
-};
-
-// The faces a font resolved to; owned by the text part of the layer.
-struct FontFaces;
-
-struct Font final : GdiObject {
-  explicit Font(const LOGFONTW& d) : GdiObject(ObjectKind::Font), description(d) {}
-  LOGFONTW description;
-  std::shared_ptr<FontFaces> faces;
-};
 
 constexpr std::uint32_t ToPixel(COLORREF c) {
   return (static_cast<std::uint32_t>(GetRValue(c)) << 16) |

@@ -1,0 +1,88 @@
+// What the drawing handles point at. The game only passes these handles
+// around; they are complete types so that a bitmap, brush, pen or font
+// converts to the GdiObject that SelectObject and DeleteObject take.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "host/types.h"
+
+namespace host {
+
+// Live-object bookkeeping counts each kind separately.
+enum class ObjectKind { Bitmap, Brush, Pen, Font, DeviceContext, Count };
+
+inline constexpr int LF_FACESIZE = 32;
+
+struct LOGFONTW {
+  LONG lfHeight = 0;  // cell height in device pixels (negative: character height)
+  LONG lfWidth = 0;
+  LONG lfEscapement = 0;
+  LONG lfOrientation = 0;
+  LONG lfWeight = 0;
+  BYTE lfItalic = 0;
+  BYTE lfUnderline = 0;
+  BYTE lfStrikeOut = 0;
+  BYTE lfCharSet = 0;
+  BYTE lfOutPrecision = 0;
+  BYTE lfClipPrecision = 0;
+  BYTE lfQuality = 0;
+  BYTE lfPitchAndFamily = 0;
+  WCHAR lfFaceName[LF_FACESIZE] = {};
+};
+
+struct GdiObject {
+  explicit GdiObject(ObjectKind k, bool isStock = false) : kind(k), stock(isStock) {}
+  virtual ~GdiObject() = default;
+  GdiObject(const GdiObject&) = delete;
+  GdiObject& operator=(const GdiObject&) = delete;
+
+  const ObjectKind kind;
+  const bool stock;
+  int selectedCount = 0;  // device contexts that hold it selected
+};
+
+// Pixels are 0x00RRGGBB, row-major, top row first, no padding.
+struct Bitmap final : GdiObject {
+  Bitmap(int w, int h)
+      : GdiObject(ObjectKind::Bitmap),
+        width(w),
+        height(h),
+        pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0) {}
+  int width;
+  int height;
+  std::vector<std::uint32_t> pixels;
+
+  std::uint32_t* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
+  const std::uint32_t* Row(int y) const {
+    return pixels.data() + static_cast<std::size_t>(y) * width;
+  }
+};
+
+struct Brush final : GdiObject {
+  Brush(COLORREF c, bool isHollow, bool isStock = false)
+      : GdiObject(ObjectKind::Brush, isStock), colour(c), hollow(isHollow) {}
+  COLORREF colour;
+  bool hollow;  // NULL_BRUSH: interiors are not filled
+};
+
+struct Pen final : GdiObject {
+  Pen(int s, int w, COLORREF c, bool isStock = false)
+      : GdiObject(ObjectKind::Pen, isStock), style(s), width(w), colour(c) {}
+  int style;  // PS_SOLID or PS_NULL
+  int width;  // device pixels; 0 draws as 1
+  COLORREF colour;
+};
+
+// The faces a font resolved to; owned by the text part of the layer.
+struct FontFaces;
+
+struct Font final : GdiObject {
+  explicit Font(const LOGFONTW& d) : GdiObject(ObjectKind::Font), description(d) {}
+  LOGFONTW description;
+  std::shared_ptr<FontFaces> faces;
+};
+
+}  // namespace host
