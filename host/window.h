@@ -124,6 +124,9 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 HWND FindWindowW(LPCWSTR className, LPCWSTR windowName);
 BOOL SetForegroundWindow(HWND window);
 int GetSystemMetrics(int index);
+// The program's file path, cut to fit size units with its terminator;
+// returns the number of units written without it.
+DWORD GetModuleFileNameW(HINSTANCE instance, LPWSTR buffer, DWORD size);
 BOOL SHFullScreen(HWND window, DWORD state);
 // Waits for the answer; the headless device takes it from the script.
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
