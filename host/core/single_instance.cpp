@@ -1,0 +1,174 @@
+// The single-instance handshake: the first instance listens on a per-user
+// socket named after its window class and title; a second start connects
+// and writes one request, which the first reads from its message loop.
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "host/core/core_state.h"
+
+namespace host::core {
+
+namespace {
+
+constexpr char kFrontRequest[] = "front\n";
+
+struct Sockets {
+  int listening = -1;
+  std::string path;           // of the listening socket, removed when it closes
+  std::vector<int> accepted;  // connections whose request has not arrived yet
+  int toFirst = -1;           // our connection to a running first instance
+};
+Sockets sockets;
+
+void CloseFd(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
+}
+
+bool PrivateFolder(const std::string& folder) {
+  struct stat info {};
+  return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
+         (info.st_mode & 077) == 0;
+}
+
+std::string SocketPath(LPCWSTR className, LPCWSTR windowName) {
+  std::string folder =
+      State().instanceFolder.empty() ? device::DefaultInstanceFolder() : State().instanceFolder;
+  if (folder.empty()) return {};
+  std::string key = ToUtf8(className != nullptr ? className : u"") + '\n' +
+                    ToUtf8(windowName != nullptr ? windowName : u"");
+  std::uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a
+  for (char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+  char name[48];
+  std::snprintf(name, sizeof name, "/swirlywoo2-%016llx.sock",
+                static_cast<unsigned long long>(hash));
+  std::string path = folder + name;
+  return path.size() < sizeof(sockaddr_un::sun_path) ? path : std::string();
+}
+
+sockaddr_un Address(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  return address;
+}
+
+// A connected socket to whoever listens on path, or -1.
+int Connect(const std::string& path) {
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return -1;
+  sockaddr_un address = Address(path);
+  int result = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  // A full backlog (EAGAIN) still means someone is listening.
+  if (result != 0 && errno != EAGAIN) CloseFd(fd);
+  return fd;
+}
+
+}  // namespace
+
+void ListenForInstances(const Window& window) {
+  if (sockets.listening >= 0) return;
+  std::string path = SocketPath(window.className.c_str(), window.title.c_str());
+  if (path.empty()) return;
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return;
+  sockaddr_un address = Address(path);
+  auto bindIt = [&] {
+    return bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  };
+  bool bound = bindIt();
+  if (!bound && errno == EADDRINUSE) {
+    // Left behind by an instance that ended without removing it?
+    int probe = Connect(path);
+    if (probe < 0) {
+      unlink(path.c_str());
+      bound = bindIt();
+    }
+    CloseFd(probe);
+  }
+  if (!bound || listen(fd, 8) != 0) {
+    CloseFd(fd);
+    return;
+  }
+  sockets.listening = fd;
+  sockets.path = path;
+}
+
+void StopListening() {
+  if (sockets.listening >= 0) unlink(sockets.path.c_str());
+  CloseFd(sockets.listening);
+  sockets.path.clear();
+  for (int& fd : sockets.accepted) CloseFd(fd);
+  sockets.accepted.clear();
+}
+
+void ForgetInstances() {
+  StopListening();
+  CloseFd(sockets.toFirst);
+}
+
+bool ConnectToInstance(LPCWSTR className, LPCWSTR windowName) {
+  std::string path = SocketPath(className, windowName);
+  if (path.empty()) return false;
+  int fd = Connect(path);
+  if (fd < 0) return false;
+  CloseFd(sockets.toFirst);
+  sockets.toFirst = fd;
+  return true;
+}
+
+void AskInstanceToFront() {
+  if (sockets.toFirst < 0) return;
+  // Best effort: a first instance that just ended has nothing to raise.
+  ssize_t written = send(sockets.toFirst, kFrontRequest, sizeof kFrontRequest - 1, MSG_NOSIGNAL);
+  static_cast<void>(written);
+  CloseFd(sockets.toFirst);
+}
+
+void PollInstances() {
+  if (sockets.listening < 0) return;
+  for (;;) {
+    int fd = accept4(sockets.listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd < 0) break;
+    if (sockets.accepted.size() >= 16) {
+      CloseFd(sockets.accepted.front());
+      sockets.accepted.erase(sockets.accepted.begin());
+    }
+    sockets.accepted.push_back(fd);
+  }
+  bool front = false;
+  for (auto it = sockets.accepted.begin(); it != sockets.accepted.end();) {
+    char buffer[16];
+    ssize_t n = recv(*it, buffer, sizeof buffer, 0);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      ++it;
+      continue;
+    }
+    if (n > 0 && std::memchr(buffer, 'f', static_cast<std::size_t>(n)) != nullptr) front = true;
+    close(*it);
+    it = sockets.accepted.erase(it);
+  }
+  if (front && State().backend) State().backend->BringToFront();
+}
+
+}  // namespace host::core
+
+namespace host::device {
+
+std::string DefaultInstanceFolder() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime != nullptr && runtime[0] == '/' && core::PrivateFolder(runtime)) return runtime;
+  std::string folder = "/tmp/swirlywoo2-" + std::to_string(getuid());
+  mkdir(folder.c_str(), 0700);
+  return core::PrivateFolder(folder) ? folder : std::string();
+}
+
+}  // namespace host::device
