@@ -1,0 +1,337 @@
+// The registry calls over a real file: round trips, queries, the store that
+// never tears the previous file, damaged files and folders that cannot be
+// written.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "host/internal/registry_file.h"
+#include "host/registry.h"
+#include "host/registry/registry_store.h"
+#include "host/registry/registry_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace host;
+using Bytes = std::vector<BYTE>;
+
+constexpr char16_t kGameKey[] = u"Software\\Quorvane\\Glimmerix\\Swirlywoo2";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+Bytes Pattern(std::size_t n, unsigned seed) {
+  Bytes b(n);
+  for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<BYTE>((i * 7 + seed) & 0xFF);
+  return b;
+}
+
+class RegistryFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "swirly-registry-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    file_ = dir_ / "config" / "swirlywoo2" / "registry.reg";
+    registry::SetRegistryFile(file_.string());
+  }
+  void TearDown() override {
+    registry::SetStoreFault(registry::StoreFault::kNone);
+    std::error_code ignored;
+    fs::permissions(dir_, fs::perms::owner_all, ignored);
+    fs::remove_all(dir_, ignored);
+  }
+
+  HKEY Open(const char16_t* path = kGameKey) {
+    HKEY key = nullptr;
+    EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                              nullptr),
+              ERROR_SUCCESS);
+    return key;
+  }
+
+  LONG Store(const char16_t* name, const Bytes& data) {
+    HKEY key = Open();
+    EXPECT_EQ(
+        RegSetValueExW(key, name, 0, REG_BINARY, data.data(), static_cast<DWORD>(data.size())),
+        ERROR_SUCCESS);
+    return RegCloseKey(key);
+  }
+
+  // Reads the value as the program does: straight into a buffer of the
+  // record's size.
+  LONG Load(const char16_t* name, Bytes& out, std::size_t size) {
+    HKEY key = Open();
+    out.assign(size, 0xEE);
+    DWORD type = 0;
+    auto got = static_cast<DWORD>(size);
+    const LONG result = RegQueryValueExW(key, name, nullptr, &type, out.data(), &got);
+    if (result == ERROR_SUCCESS) {
+      EXPECT_EQ(type, REG_BINARY);
+      out.resize(got);
+    }
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    return result;
+  }
+
+  // Everything in the folder beside the registry file.
+  std::vector<std::string> FolderEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(file_.parent_path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  fs::path dir_;
+  fs::path file_;
+};
+
+TEST_F(RegistryFileTest, BinaryValuesOfAnySizeSurviveAStoreAndAFreshRead) {
+  const std::vector<std::pair<const char16_t*, std::size_t>> values = {
+      {u"Empty", 0}, {u"One", 1}, {u"Prefs", 144}, {u"GameVariables", 628}, {u"Large", 10000}};
+  HKEY key = Open();
+  unsigned seed = 1;
+  for (const auto& [name, size] : values) {
+    const Bytes data = Pattern(size, seed++);
+    ASSERT_EQ(RegSetValueExW(key, name, 0, REG_BINARY, data.data(), static_cast<DWORD>(size)),
+              ERROR_SUCCESS);
+  }
+  ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+
+  const std::string text = ReadFile(file_);
+  EXPECT_EQ(
+      text.rfind("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quorvane\\Glimmerix\\Swirlywoo2]\n"
+                 "\"Empty\"=hex:\n\"One\"=hex:02\n\"Prefs\"=hex:03,0a,",
+                 0),
+      0u);
+  EXPECT_LT(text.find("\"Prefs\""), text.find("\"GameVariables\""));
+  EXPECT_LT(text.find("\"GameVariables\""), text.find("\"Large\""));
+  EXPECT_TRUE(registry::ParseRegistryText(text).whole);
+
+  registry::SetRegistryFile(file_.string());
+  seed = 1;
+  for (const auto& [name, size] : values) {
+    SCOPED_TRACE(size);
+    Bytes got;
+    ASSERT_EQ(Load(name, got, size), ERROR_SUCCESS);
+    EXPECT_EQ(got, Pattern(size, seed++));
+  }
+}
+
+TEST_F(RegistryFileTest, QueriesReportTypeAndSizeAndRefuseShortBuffers) {
+  ASSERT_EQ(Store(u"Prefs", Pattern(144, 3)), ERROR_SUCCESS);
+  HKEY key = Open();
+
+  DWORD type = 0;
+  DWORD size = 0;
+  EXPECT_EQ(RegQueryValueExW(key, u"Prefs", nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+  EXPECT_EQ(type, REG_BINARY);
+  EXPECT_EQ(size, 144u);
+
+  Bytes small(143, 0xEE);
+  size = 143;
+  EXPECT_EQ(RegQueryValueExW(key, u"Prefs", nullptr, &type, small.data(), &size), ERROR_MORE_DATA);
+  EXPECT_EQ(size, 144u);
+  EXPECT_EQ(small, Bytes(143, 0xEE));
+
+  Bytes large(200, 0xEE);
+  size = 200;
+  EXPECT_EQ(RegQueryValueExW(key, u"prefs", nullptr, nullptr, large.data(), &size), ERROR_SUCCESS);
+  EXPECT_EQ(size, 144u);
+  EXPECT_EQ(Bytes(large.begin(), large.begin() + 144), Pattern(144, 3));
+  EXPECT_EQ(large[144], 0xEE);
+
+  size = 7;
+  EXPECT_EQ(RegQueryValueExW(key, u"Missing", nullptr, &type, large.data(), &size),
+            ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(size, 7u);
+  EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+  EXPECT_EQ(RegCloseKey(key), ERROR_INVALID_HANDLE);
+}
+
+TEST_F(RegistryFileTest, FirstUseCreatesTheFolderButNoFileUntilAStore) {
+  HKEY key = nullptr;
+  DWORD disposition = 0;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kGameKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            &key, &disposition),
+            ERROR_SUCCESS);
+  EXPECT_EQ(disposition, static_cast<DWORD>(REG_CREATED_NEW_KEY));
+  EXPECT_TRUE(fs::is_directory(file_.parent_path()));
+  DWORD size = 0;
+  EXPECT_EQ(RegQueryValueExW(key, u"Prefs", nullptr, nullptr, nullptr, &size),
+            ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+  EXPECT_FALSE(fs::exists(file_));
+  EXPECT_TRUE(FolderEntries().empty());
+
+  ASSERT_EQ(Store(u"Prefs", {1}), ERROR_SUCCESS);
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"software\\QUORVANE\\glimmerix\\swirlywoo2\\", 0,
+                            nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, &disposition),
+            ERROR_SUCCESS);
+  EXPECT_EQ(disposition, static_cast<DWORD>(REG_OPENED_EXISTING_KEY));
+  EXPECT_EQ(RegQueryValueExW(key, u"PREFS", nullptr, nullptr, nullptr, &size), ERROR_SUCCESS);
+  EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+}
+
+TEST_F(RegistryFileTest, HandWrittenFilesAreRead) {
+  fs::create_directories(file_.parent_path());
+  WriteFile(file_,
+            "REGEDIT4\r\n\r\n; kept by hand\r\n"
+            "[HKEY_CURRENT_USER\\Software\\Quorvane\\Glimmerix\\Swirlywoo2]\r\n"
+            "\"Prefs\"=hex:01,02,03,\\\r\n    04,05\r\n");
+  Bytes got;
+  ASSERT_EQ(Load(u"Prefs", got, 144), ERROR_SUCCESS);
+  EXPECT_EQ(got, (Bytes{1, 2, 3, 4, 5}));
+}
+
+// Each fault stops the store at a different step; the previous file must
+// come through byte for byte with no temporary file left beside it.
+TEST_F(RegistryFileTest, AFailedStoreLeavesThePreviousFileIntact) {
+  ASSERT_EQ(Store(u"GameVariables", Pattern(628, 1)), ERROR_SUCCESS);
+  const std::string before = ReadFile(file_);
+  for (const auto fault : {registry::StoreFault::kHalfWritten, registry::StoreFault::kSyncFile,
+                           registry::StoreFault::kRename}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    registry::SetStoreFault(fault);
+    EXPECT_EQ(Store(u"GameVariables", Pattern(628, 2)), ERROR_WRITE_FAULT);
+    EXPECT_EQ(ReadFile(file_), before);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"registry.reg"});
+  }
+  registry::SetStoreFault(registry::StoreFault::kNone);
+  ASSERT_EQ(Store(u"GameVariables", Pattern(628, 3)), ERROR_SUCCESS);
+  registry::SetRegistryFile(file_.string());
+  Bytes got;
+  ASSERT_EQ(Load(u"GameVariables", got, 628), ERROR_SUCCESS);
+  EXPECT_EQ(got, Pattern(628, 3));
+}
+
+TEST_F(RegistryFileTest, AFailedFolderSyncReportsAnErrorOverAWholeNewFile) {
+  ASSERT_EQ(Store(u"Prefs", Pattern(144, 1)), ERROR_SUCCESS);
+  registry::SetStoreFault(registry::StoreFault::kSyncFolder);
+  EXPECT_EQ(Store(u"Prefs", Pattern(144, 2)), ERROR_WRITE_FAULT);
+  registry::SetStoreFault(registry::StoreFault::kNone);
+  registry::SetRegistryFile(file_.string());
+  Bytes got;
+  ASSERT_EQ(Load(u"Prefs", got, 144), ERROR_SUCCESS);
+  EXPECT_EQ(got, Pattern(144, 2));
+}
+
+TEST_F(RegistryFileTest, ADamagedFileIsOnlyReplacedByAStoreThatKeepsItsReadableValues) {
+  fs::create_directories(file_.parent_path());
+  const std::string damaged =
+      "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quorvane\\Glimmerix\\Swirlywoo2]\n"
+      "\"Prefs\"=hex:0a,0b\n\"PrefsHard\"=hex:zz\n[HKEY_CURRENT_USER\\Other]\n\"Kept\"=dword:7\n"
+      "\"GameVariables\"=hex:01,02,\\\n  03,";
+  WriteFile(file_, damaged);
+  Bytes got;
+  ASSERT_EQ(Load(u"Prefs", got, 144), ERROR_SUCCESS);
+  EXPECT_EQ(got, (Bytes{0x0a, 0x0b}));
+  EXPECT_EQ(Load(u"PrefsHard", got, 144), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(ReadFile(file_), damaged);
+
+  ASSERT_EQ(Store(u"PrefsHard", {9}), ERROR_SUCCESS);
+  const std::string text = ReadFile(file_);
+  const auto parsed = registry::ParseRegistryText(text);
+  EXPECT_TRUE(parsed.whole);
+  EXPECT_NE(text.find("\"Prefs\"=hex:0a,0b\n\"PrefsHard\"=hex:09\n"), std::string::npos);
+  EXPECT_NE(text.find("[HKEY_CURRENT_USER\\Other]\n\"Kept\"=dword:00000007\n"), std::string::npos);
+  EXPECT_EQ(text.find("GameVariables"), std::string::npos);
+}
+
+TEST_F(RegistryFileTest, AnOversizedFileIsReadUpToTheSizeLimit) {
+  fs::create_directories(file_.parent_path());
+  std::string text =
+      "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quorvane\\Glimmerix\\Swirlywoo2]\n"
+      "\"Prefs\"=hex:01\n";
+  const std::string filler = "; " + std::string(1000, '-') + "\n";
+  while (text.size() < registry::kMaxFileBytes) text += filler;
+  text += "\"PrefsHard\"=hex:02\n";
+  WriteFile(file_, text);
+  Bytes got;
+  ASSERT_EQ(Load(u"Prefs", got, 144), ERROR_SUCCESS);
+  EXPECT_EQ(got, Bytes{1});
+  EXPECT_EQ(Load(u"PrefsHard", got, 144), ERROR_FILE_NOT_FOUND);
+}
+
+TEST_F(RegistryFileTest, AFileThatCannotBeReadIsNeitherUsedNorReplaced) {
+  fs::create_directories(file_);
+  HKEY key = reinterpret_cast<HKEY>(1);
+  EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kGameKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            &key, nullptr),
+            ERROR_ACCESS_DENIED);
+  EXPECT_EQ(key, nullptr);
+  EXPECT_EQ(RegSetValueExW(HKEY_CURRENT_USER, u"x", 0, REG_BINARY, nullptr, 0),
+            ERROR_ACCESS_DENIED);
+  EXPECT_TRUE(fs::is_directory(file_));
+}
+
+TEST_F(RegistryFileTest, AFolderThatCannotBeCreatedOrWrittenFailsTheOpen) {
+  WriteFile(dir_ / "plain", "not a folder");
+  std::vector<std::pair<const char*, std::string>> cases = {
+      {"a parent is a plain file", (dir_ / "plain" / "sub" / "registry.reg").string()},
+      {"a read-only file system", "/proc/swirly-registry.reg"},
+      {"no file set", ""},
+  };
+  if (::geteuid() != 0) {
+    fs::create_directories(dir_ / "locked");
+    fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    cases.push_back({"a folder without write permission", (dir_ / "locked" / "r.reg").string()});
+  }
+  for (const auto& [reason, path] : cases) {
+    SCOPED_TRACE(reason);
+    registry::SetRegistryFile(path);
+    HKEY key = reinterpret_cast<HKEY>(1);
+    EXPECT_NE(RegCreateKeyExW(HKEY_CURRENT_USER, kGameKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                              &key, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(key, nullptr);
+  }
+}
+
+TEST_F(RegistryFileTest, ASecondRegistryFileStartsFromItsOwnValues) {
+  ASSERT_EQ(Store(u"Prefs", {1}), ERROR_SUCCESS);
+  const fs::path other = dir_ / "other" / "registry.reg";
+  registry::SetRegistryFile(other.string());
+  EXPECT_EQ(registry::RegistryFile(), other.string());
+  Bytes got;
+  EXPECT_EQ(Load(u"Prefs", got, 144), ERROR_FILE_NOT_FOUND);
+  ASSERT_EQ(Store(u"Prefs", {2}), ERROR_SUCCESS);
+
+  registry::SetRegistryFile(file_.string());
+  ASSERT_EQ(Load(u"Prefs", got, 144), ERROR_SUCCESS);
+  EXPECT_EQ(got, Bytes{1});
+  registry::SetRegistryFile(other.string());
+  ASSERT_EQ(Load(u"Prefs", got, 144), ERROR_SUCCESS);
+  EXPECT_EQ(got, Bytes{2});
+}
+
+TEST_F(RegistryFileTest, ValuesTheFileCannotHoldAreRefused) {
+  HKEY key = Open();
+  const Bytes big(registry::kMaxValueBytes + 1);
+  EXPECT_NE(RegSetValueExW(key, u"Big", 0, REG_BINARY, big.data(), static_cast<DWORD>(big.size())),
+            ERROR_SUCCESS);
+  const BYTE one = 1;
+  EXPECT_NE(RegSetValueExW(key, u"two\nlines", 0, REG_BINARY, &one, 1), ERROR_SUCCESS);
+  const char16_t lone[] = {u'a', 0xD800, 0};
+  EXPECT_NE(RegSetValueExW(key, lone, 0, REG_BINARY, &one, 1), ERROR_SUCCESS);
+  EXPECT_NE(RegSetValueExW(key, u"null", 0, REG_BINARY, nullptr, 4), ERROR_SUCCESS);
+  EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+  EXPECT_FALSE(fs::exists(file_));
+}
+
+}  // namespace
