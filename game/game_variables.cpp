@@ -1,0 +1,3 @@
+#include "game/game_variables.h"
+
+GameVariables gameVariables{};

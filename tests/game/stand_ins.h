@@ -1,0 +1,34 @@
+// Records of the calls the rules make into the game screen, the sound
+// effects and the drawing layer, which the stand-ins in stand_ins.cpp
+// answer without a window.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game_test {
+
+struct Call {
+  std::string name;
+  std::vector<std::int64_t> args;
+  bool operator==(const Call&) const = default;
+};
+
+// Every recorded call, oldest first.
+extern std::vector<Call> calls;
+
+// Runs inside every repaint request (InvalidateDesignRect,
+// InvalidateTopBand), after it is recorded: stands for the painter pass
+// that the request runs at once.
+extern std::function<void()> onRepaint;
+
+// The recorded calls of one name.
+std::vector<Call> CallsNamed(const std::string& name);
+
+// Starts a case from program start: fresh play state, stored record, layout
+// values and layers; no calls recorded.
+void ResetWorld();
+
+}  // namespace game_test
