@@ -83,8 +83,17 @@ class SdlBackend final : public Backend {
   }
 
   void Poll() override {
+    // Pumping the window system costs more than a 2 ms tick can spare when
+    // done on every message; input waits at most one millisecond.
+    std::uint64_t now = NowMs();
+    if (now != lastPumpMs_) {
+      lastPumpMs_ = now;
+      SDL_PumpEvents();
+    }
     SDL_Event event;
-    while (SDL_PollEvent(&event) == 1) Handle(event);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+      Handle(event);
+    }
     PresentIfDue();
   }
 
@@ -288,6 +297,7 @@ class SdlBackend final : public Backend {
   std::uint64_t start_ = 0;
   std::uint64_t refreshMs_ = 16;
   std::uint64_t nextPresentMs_ = 0;
+  std::uint64_t lastPumpMs_ = ~std::uint64_t{0};
   bool dirty_ = false;
   bool stylusDown_ = false;
   SDL_Window* window_ = nullptr;
