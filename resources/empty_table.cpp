@@ -1,7 +1,0 @@
-#include "host/resource.h"
-
-namespace host {
-
-std::span<const ResourceEntry> ProgramResourceTable() { return {}; }
-
-}  // namespace host
