@@ -111,7 +111,6 @@ void TurnScreen();
 RECT ClientRect();
 
 std::string ToUtf8(std::u16string_view text);
-std::u16string ToUtf16(std::string_view text);
 
 // Single instance (single_instance.cpp): listening starts when a window is
 // created and ends when it is destroyed; a second start of the same class

@@ -93,6 +93,10 @@ TEST_F(Script, MessageBoxesTakeTheScriptsAnswersInOrderAndAreLogged) {
             IDOK);
   EXPECT_EQ(harness::deviceLog.back(),
             "device: message box \"Warning!\" \"This screen is not supported.\" -> ok");
+  MessageBoxW(nullptr, u"Line one\nΓειά σου", u"Ελληνικά", MB_OK);
+  EXPECT_EQ(harness::deviceLog.back(),
+            "device: message box \"Ελληνικά\" \"Line one\\nΓειά σου\" -> ok")
+      << "UTF-8, one line";
   EXPECT_EQ(harness::deviceLog[5],
             "device: message box \"Exit the Game?\" \"Do you want to exit the game?\" -> yes");
 }
