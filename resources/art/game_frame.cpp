@@ -164,9 +164,11 @@ void DrawSideColumn(cairo_t* cr, double scale, int overlay) {
   SetColour(cr, kTrim);
   cairo_fill(cr);
   FillRect(cr, 3.5, 177.5, 14, 1.5, Darker(kTrim, 0.4));
-  const Rgb window = overlay ? Rgb{252, 2, 255} : Rgb{16, 12, 36};
-  FillRect(cr, 1, 17, 18, 25, window);
-  FillRect(cr, 4, 61, 13, 116, window);
+  // The overlay leaves the windows undrawn, so they carry the key colour.
+  if (overlay) cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  FillRect(cr, 1, 17, 18, 25, {16, 12, 36});
+  FillRect(cr, 4, 61, 13, 116, {16, 12, 36});
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
 void DrawLeftBar(cairo_t* cr, double scale, int) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "resources/art/picture.h"
@@ -14,9 +15,16 @@ namespace {
 constexpr int kGap = 8;           // pixels between tiles
 constexpr int kLabelHeight = 14;  // pixels under each picture for its caption
 
+void SelectCaptionFont(cairo_t* cr) {
+  cairo_select_font_face(cr, "DejaVu Sans Condensed", CAIRO_FONT_SLANT_NORMAL,
+                         CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, 8);
+}
+
 struct Tile {
   const art::Picture* picture;
   Image image;
+  std::string caption;
   int x, y;
 };
 
@@ -25,14 +33,30 @@ bool WriteSheet(const std::string& path, bool doubled, int sheetWidth) {
   for (auto list : {art::GameScreenPictures(), art::MenuPictures()}) {
     for (const art::Picture& picture : list) {
       if ((doubled ? picture.doubleId : picture.normalId) == 0) continue;
-      tiles.push_back({&picture, RenderPicture(picture, doubled), 0, 0});
+      Image image = RenderPicture(picture, doubled);
+      char caption[160];
+      std::snprintf(caption, sizeof caption, "%s %dx%d", picture.slot, image.width, image.height);
+      tiles.push_back({&picture, std::move(image), caption, 0, 0});
     }
   }
+  // Captions are measured on a scratch surface to size the tiles.
+  cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+  cairo_t* measure = cairo_create(scratch);
+  SelectCaptionFont(measure);
+  std::vector<int> widths;
+  for (const Tile& tile : tiles) {
+    cairo_text_extents_t ext;
+    cairo_text_extents(measure, tile.caption.c_str(), &ext);
+    widths.push_back(std::max(tile.image.width, static_cast<int>(ext.x_advance) + 2));
+  }
+  cairo_destroy(measure);
+  cairo_surface_destroy(scratch);
   int x = kGap;
   int y = kGap;
   int rowHeight = 0;
-  for (Tile& tile : tiles) {
-    const int width = std::max(tile.image.width, 90);
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    Tile& tile = tiles[i];
+    const int width = widths[i];
     if (x + width + kGap > sheetWidth && x > kGap) {
       x = kGap;
       y += rowHeight + kLabelHeight + kGap;
@@ -69,15 +93,11 @@ bool WriteSheet(const std::string& path, bool doubled, int sheetWidth) {
     }
   }
   cairo_surface_mark_dirty(surface);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, 9);
+  SelectCaptionFont(cr);
   cairo_set_source_rgb(cr, 0.92, 0.92, 0.85);
   for (const Tile& tile : tiles) {
-    char caption[160];
-    std::snprintf(caption, sizeof caption, "%s %dx%d", tile.picture->slot, tile.image.width,
-                  tile.image.height);
     cairo_move_to(cr, tile.x, tile.y + tile.image.height + 10);
-    cairo_show_text(cr, caption);
+    cairo_show_text(cr, tile.caption.c_str());
   }
   cairo_destroy(cr);
   const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
