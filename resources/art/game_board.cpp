@@ -211,7 +211,7 @@ Rgb BandColour(int band) {
     case 1:
       return {60, 170, 235};  // cool: steel blue
     case 2:
-      return {250, 200, 40};  // warm: yellow
+      return {255, 214, 30};  // warm: yellow
     case 3:
       return {250, 110, 20};  // hot: orange
     default:
@@ -275,9 +275,11 @@ void DrawPipe(cairo_t* cr, double scale, int variant) {
   FrameRail(cr, 30);
   const Rgb colour = BandColour(band);
   // The pipe coming in from the outer edge.
-  const double half = 9.0;
-  FillHorizontal(cr, 15 - half, 0, 2 * half, 12, Darker(colour, 0.45), Lighter(colour, 0.35));
-  FillHorizontal(cr, 15, 0, half, 12, Lighter(colour, 0.35), Darker(colour, 0.5));
+  const double open[6] = {0.0, 0.3, 0.55, 0.8, 1.0, 0.65};
+  const double o = open[frame - 1];
+  const double half = 8.5 + 1.5 * o;  // the pipe swells as it gulps
+  FillHorizontal(cr, 15 - half, 0, 2 * half, 12, Darker(colour, 0.3), Lighter(colour, 0.4));
+  FillHorizontal(cr, 15, 0, half, 12, Lighter(colour, 0.4), Darker(colour, 0.35));
   if (band == 4) {  // red-hot glow stripes
     for (double v = 1.5; v < 12; v += 3.5)
       FillRect(cr, 15 - half, v, 2 * half, 1.2, {255, 230, 120});
@@ -285,8 +287,6 @@ void DrawPipe(cairo_t* cr, double scale, int variant) {
     for (double v = 2.5; v < 12; v += 5) FillRect(cr, 15 - half, v, 2 * half, 1.0, {255, 190, 90});
   }
   // The mouth: a flared lip that opens wider through the gulp.
-  const double open[6] = {0.0, 0.3, 0.55, 0.8, 1.0, 0.65};
-  const double o = open[frame - 1];
   const double lip = 13.0 + 1.6 * o;
   RoundedRectPath(cr, 15 - lip, 10.5 - o, 2 * lip, 7.5 + o, 3);
   cairo_pattern_t* p = cairo_pattern_create_linear(15 - lip, 0, 15 + lip, 0);
@@ -386,12 +386,15 @@ void DrawSplatSheet(cairo_t* cr, double scale, int sheet) {
     const Rgb paint = BallColourRgb(colour);
     for (int row = 0; row < 4; ++row) {
       cairo_save(cr);
+      // Each frame is cut out as its own 30 x 30 square.
+      cairo_rectangle(cr, 30 * column, 30 * row, 30, 30);
+      cairo_clip(cr);
       cairo_translate(cr, 30 * column + 15, 30 * row + 15);
       std::mt19937 random(static_cast<unsigned>(31 * colour + row));
       std::uniform_real_distribution<double> u(0.0, 1.0);
       // Rows 0..2 grow over the old ball; row 3 is the last drops running
       // off the new ball.
-      const double size[4] = {6.0, 9.5, 12.5, 0.0};
+      const double size[4] = {6.0, 9.0, 11.0, 0.0};
       auto blob = [&](double x, double y, double r) {
         Circle(cr, x, y, r + 0.8);
         SetColour(cr, Darker(paint, 0.55));
