@@ -90,8 +90,11 @@ class SdlBackend final : public Backend {
       lastPumpMs_ = now;
       SDL_PumpEvents();
     }
+    // One event at a time, each once the program has taken the messages of
+    // the one before: a turn or a close then comes in its place among them.
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    while (State().queue.empty() &&
+           SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
       Handle(event);
     }
     PresentIfDue();
@@ -240,6 +243,25 @@ class SdlBackend final : public Backend {
     return MAKELPARAM(x, y);
   }
 
+  // The handheld has no Ctrl or Shift keys: they only modify, for the
+  // accelerators, and letters and digits go down only with Ctrl held.
+  static void Key(Window* w, SDL_Keycode key, bool down, bool repeat) {
+    WPARAM vk = VirtualKey(key);
+    auto& held = State().keyHeld;
+    if (vk == VK_CONTROL || vk == kShiftKey) {
+      held[vk] = down;
+      return;
+    }
+    bool hardware = vk == VK_UP || vk == VK_DOWN || vk == VK_LEFT || vk == VK_RIGHT ||
+                    vk == VK_RETURN || vk == VK_ESCAPE;
+    if (vk == 0 || w == nullptr || (down && !hardware && !held[VK_CONTROL])) return;
+    if (down) {
+      Enqueue(w, WM_KEYDOWN, vk, repeat ? 0x40000001 : 1);
+    } else {
+      Enqueue(w, WM_KEYUP, vk, static_cast<LPARAM>(0xC0000001u));
+    }
+  }
+
   void Handle(const SDL_Event& event) {
     Window* w = MainWindow();
     switch (event.type) {
@@ -252,6 +274,9 @@ class SdlBackend final : public Backend {
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && w != nullptr) {
           Enqueue(w, WM_ACTIVATE, WA_ACTIVE, 0);
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && w != nullptr) {
+          // Their releases go to whichever window has the focus now.
+          State().keyHeld[VK_CONTROL] = false;
+          State().keyHeld[kShiftKey] = false;
           Enqueue(w, WM_ACTIVATE, WA_INACTIVE, 0);
         } else {
           dirty_ = true;  // exposed, resized, restored: show the screen again
@@ -278,14 +303,12 @@ class SdlBackend final : public Backend {
       case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_F5) {
           if (event.key.repeat == 0) TurnScreen();
-        } else if (WPARAM vk = VirtualKey(event.key.keysym.sym); vk != 0 && w != nullptr) {
-          Enqueue(w, WM_KEYDOWN, vk, event.key.repeat != 0 ? 0x40000001 : 1);
+        } else {
+          Key(w, event.key.keysym.sym, true, event.key.repeat != 0);
         }
         break;
       case SDL_KEYUP:
-        if (WPARAM vk = VirtualKey(event.key.keysym.sym); vk != 0 && w != nullptr) {
-          Enqueue(w, WM_KEYUP, vk, static_cast<LPARAM>(0xC0000001u));
-        }
+        Key(w, event.key.keysym.sym, false, false);
         break;
       default:
         break;
