@@ -498,5 +498,38 @@ TEST(DrawText, BadArgumentsAreRefused) {
   EXPECT_EQ(measure.Ink(), RECT{});
 }
 
+// The way the game draws: a memory context of the drawing library, the font
+// selected into it, colours and mode set through the library's calls.
+TEST(DrawText, ThroughTheDrawingLibrarysContexts) {
+  const std::size_t before = LiveObjectCount();
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP picture = CreateCompatibleBitmap(dc, 120, 40);
+  HFONT font = MakeFont(15, FW_BOLD);
+  HGDIOBJ oldBitmap = SelectObject(dc, picture);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(255, 0, 0));
+  RECT r{0, 0, 120, 40};
+  // First the context's own default font, then the selected one.
+  EXPECT_EQ(DrawTextW(dc, u"Mute", -1, &r, DT_SINGLELINE), 15);
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  r = RECT{0, 20, 120, 40};
+  EXPECT_EQ(DrawTextW(dc, u"Mute", -1, &r, DT_SINGLELINE), 15);
+  int redTop = 0;
+  int redBottom = 0;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 120; ++x) {
+      if (GetPixel(dc, x, y) == RGB(255, 0, 0)) ++(y < 20 ? redTop : redBottom);
+    }
+  }
+  EXPECT_GT(redTop, 0);
+  EXPECT_GT(redBottom, redTop);  // the bold font has more full-ink pixels
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldBitmap);
+  EXPECT_TRUE(DeleteObject(font));
+  EXPECT_TRUE(DeleteObject(picture));
+  EXPECT_TRUE(DeleteDC(dc));
+  EXPECT_EQ(LiveObjectCount(), before);
+}
+
 }  // namespace
 }  // namespace host
