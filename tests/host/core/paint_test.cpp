@@ -2,6 +2,7 @@
 // paint contexts clipped to what was invalid.
 #include <gtest/gtest.h>
 
+#include "host/gdi.h"
 #include "host/internal/objects.h"
 #include "tests/host/core/program_harness.h"
 
@@ -111,6 +112,51 @@ TEST_F(Paint, PaintContextDrawsIntoTheFramebufferWithTheRegionsBounds) {
   UpdateWindow(w);
   ASSERT_NE(dc, nullptr);
   EXPECT_EQ(seen.rcPaint, (RECT{0, 300, 240, 320}));
+}
+
+TEST_F(Paint, PaintContextHoldsTheStockObjectsIsNotCountedAndReleasesWhatItHeld) {
+  harness::Boot({});
+  HWND w = harness::MakeWindow();
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  std::size_t before = LiveObjectCount();
+  harness::onPaint = [&](HWND, const PAINTSTRUCT& ps) {
+    EXPECT_EQ(LiveObjectCount(), before) << "paint contexts are not counted";
+    EXPECT_EQ(static_cast<HGDIOBJ>(ps.hdc->brush), GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(static_cast<HGDIOBJ>(ps.hdc->pen), GetStockObject(BLACK_PEN));
+    SelectObject(ps.hdc, red);
+    SelectObject(ps.hdc, GetStockObject(NULL_PEN));
+    Rectangle(ps.hdc, 0, 0, 240, 320);
+    EXPECT_FALSE(DeleteObject(red)) << "still selected";
+    // Left selected on purpose: EndPaint lets go of it.
+  };
+  UpdateWindow(w);
+  EXPECT_EQ(device::Framebuffer().Row(100)[100], 0xFF0000u);
+  EXPECT_TRUE(DeleteObject(red));
+  EXPECT_EQ(LiveObjectCount(), before - 1);
+}
+
+TEST_F(Paint, DrawingCallsReachOnlyTheInvalidatedRectangles) {
+  harness::Boot({});
+  HWND w = harness::MakeWindow();
+  UpdateWindow(w);
+  RECT a{10, 10, 20, 20};
+  RECT b{100, 200, 110, 210};
+  InvalidateRect(w, &a, FALSE);
+  InvalidateRect(w, &b, FALSE);
+  harness::onPaint = [](HWND, const PAINTSTRUCT& ps) {
+    HBRUSH green = CreateSolidBrush(RGB(0, 255, 0));
+    HGDIOBJ old = SelectObject(ps.hdc, green);
+    Rectangle(ps.hdc, 0, 0, 240, 320);
+    SelectObject(ps.hdc, old);
+    DeleteObject(green);
+  };
+  UpdateWindow(w);
+  EXPECT_EQ(GetPixel(nullptr, 0, 0), CLR_INVALID);
+  const Bitmap& fb = device::Framebuffer();
+  EXPECT_EQ(fb.Row(15)[15], 0x00FF00u);
+  EXPECT_EQ(fb.Row(205)[105], 0x00FF00u);
+  EXPECT_EQ(fb.Row(100)[60], 0u) << "between them";
+  EXPECT_EQ(fb.Row(15)[105], 0u) << "in their bounding box only";
 }
 
 TEST_F(Paint, DefaultProcedureValidatesAnUnhandledPaint) {
