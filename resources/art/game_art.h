@@ -24,7 +24,10 @@ Rgb BallColourRgb(int colour);
 // The program icon, drawn into a size x size pixel square.
 void DrawAppIcon(cairo_t* cr, double size);
 
-// Frame (game_frame.cpp).
+// Frame (game_frame.cpp). The bodies draw in design units without Begin, so
+// the widgets drawn over them can repeat the ground they stand on.
+void BottomPanelBody(cairo_t* cr);
+void SideColumnBody(cairo_t* cr, bool overlay);
 void DrawTopBar(cairo_t* cr, double scale, int variant);
 void DrawBottomPanel(cairo_t* cr, double scale, int variant);
 void DrawSideColumn(cairo_t* cr, double scale, int overlay);

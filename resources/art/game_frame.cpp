@@ -118,8 +118,7 @@ void DrawTopBar(cairo_t* cr, double scale, int) {
   BallRow(cr, 132, 16, 7.5, 6, false);
 }
 
-void DrawBottomPanel(cairo_t* cr, double scale, int) {
-  Begin(cr, scale);
+void BottomPanelBody(cairo_t* cr) {
   PanelFace(cr, 0, 0, 240, 73);
   TrimLine(cr, 0, 0, 240, 1);
   // Seat of the word strip and the score box.
@@ -144,17 +143,22 @@ void DrawBottomPanel(cairo_t* cr, double scale, int) {
   Text(cr, "line them up, paint them, feed the pipes", 106, 63, Align::Centre, small);
 }
 
-void DrawSideColumn(cairo_t* cr, double scale, int overlay) {
+void DrawBottomPanel(cairo_t* cr, double scale, int) {
   Begin(cr, scale);
+  BottomPanelBody(cr);
+}
+
+void SideColumnBody(cairo_t* cr, bool overlay) {
   PanelFace(cr, 0, 0, 24, 216);
   TrimLine(cr, 23, 0, 1, 216);
+  // The top 15 units stay plain: the buttons of the landscape and square
+  // layouts stand there.
   TextStyle caption;
   caption.size = 6.2;
   caption.colour = {255, 226, 130};
   caption.outline = 0.6;
   caption.outlineColour = kOutline;
-  Text(cr, "NEXT", 12, 9, Align::Centre, caption);
-  Text(cr, "LIFE", 12, 55, Align::Centre, caption);
+  Text(cr, "NEXT", 10, 50.5, Align::Centre, caption);
   // The paint-pot window at (1, 17), 18 x 25, and the tube window at
   // (4, 61), 13 x 116, each with a rim around it.
   RoundedRectPath(cr, -0.5, 15.5, 21, 28, 2);
@@ -169,6 +173,11 @@ void DrawSideColumn(cairo_t* cr, double scale, int overlay) {
   FillRect(cr, 1, 17, 18, 25, {16, 12, 36});
   FillRect(cr, 4, 61, 13, 116, {16, 12, 36});
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
+void DrawSideColumn(cairo_t* cr, double scale, int overlay) {
+  Begin(cr, scale);
+  SideColumnBody(cr, overlay != 0);
 }
 
 void DrawLeftBar(cairo_t* cr, double scale, int) {
@@ -202,6 +211,7 @@ void DrawGameCorner(cairo_t* cr, double scale, int corner) {
   if (corner == 1) TrimLine(cr, 0, 29.5, 1.5, 1.5);
   if (corner == 2) TrimLine(cr, 29.5, 0, 1.5, 49);
   if (corner == 3) TrimLine(cr, 0, 0, 1.5, 49);
+  if (corner == 1) return;  // the layout's icons stand on the top-right corner
   const double cx = w / 2;
   const double cy = h / 2;
   Circle(cr, cx, cy, std::min(w, h) * 0.3 + 0.8);

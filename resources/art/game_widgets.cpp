@@ -129,7 +129,11 @@ void DrawPaintPot(cairo_t* cr, double scale, int colour) {
 
 void DrawDripPot(cairo_t* cr, double scale, int frame) {
   Begin(cr, scale);
-  FillVertical(cr, 0, 0, 19, 24, kPanelMid, kPanelDark);
+  // The pot stands at (217, 29) of the bottom panel, on the panel's ground.
+  cairo_save(cr);
+  cairo_translate(cr, -217, -29);
+  BottomPanelBody(cr);
+  cairo_restore(cr);
   // A funnel pot hanging at the top, its spout at (9.5, 12).
   cairo_new_path(cr);
   cairo_move_to(cr, 2, 1);
@@ -170,7 +174,13 @@ void DrawLevelBadgeStrip(cairo_t* cr, double scale, int) {
   Begin(cr, scale);
   for (int n = 1; n <= 9; ++n) {
     const double x = 20.0 * (n - 1);
-    FillVertical(cr, x, 0, 20, 20, kPanelMid, kPanelDark);
+    // Each badge stands at (0, 186) of the right-hand column, on its ground.
+    cairo_save(cr);
+    cairo_rectangle(cr, x, 0, 20, 20);
+    cairo_clip(cr);
+    cairo_translate(cr, x, -186);
+    SideColumnBody(cr, false);
+    cairo_restore(cr);
     // Bronze, silver, gold as the level rises.
     const Rgb metal = n <= 3 ? Rgb{214, 130, 64} : n <= 6 ? Rgb{196, 204, 220} : Rgb{255, 204, 40};
     Circle(cr, x + 10, 10, 9.4);
