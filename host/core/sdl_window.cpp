@@ -21,6 +21,7 @@ namespace {
 
 constexpr WPARAM kStylusHeld = 0x0001;  // MK_LBUTTON
 constexpr WPARAM kShiftKey = 0x10;
+constexpr std::uint64_t kIdleWaitMs = 100;
 
 // The virtual key of an SDL key, or 0 for keys the handheld does not have.
 WPARAM VirtualKey(SDL_Keycode key) {
@@ -105,15 +106,11 @@ class SdlBackend final : public Backend {
     std::uint64_t now = NowMs();
     std::optional<std::uint64_t> until = nextDueMs;
     if (dirty_ && (!until || nextPresentMs_ < *until)) until = nextPresentMs_;
+    // Never longer than kIdleWaitMs: a second start's request to come to the
+    // front arrives on a socket, which the message loop polls.
+    std::uint64_t wait = until ? (*until > now ? *until - now : 0) : kIdleWaitMs;
     SDL_Event event;
-    int got = 0;
-    if (!until) {
-      got = SDL_WaitEvent(&event);
-    } else {
-      int timeout =
-          *until > now ? static_cast<int>(std::min<std::uint64_t>(*until - now, 1000)) : 0;
-      got = SDL_WaitEventTimeout(&event, timeout);
-    }
+    int got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min(wait, kIdleWaitMs)));
     if (got == 1) Handle(event);
   }
 
