@@ -222,6 +222,37 @@ TEST_F(ResourceTable, SideColumnOverlayIsKeyedOverItsTwoWindows) {
   }
 }
 
+// The word strip draws the 30 x 30 coins 13 units apart and crops them to
+// 18 units: every coin must lie within the middle 18 x 18 of its square.
+TEST_F(ResourceTable, LetterCoinsKeepToTheirMiddleSquare) {
+  for (int set = 0; set < 2; ++set) {
+    for (const auto& coins : {resid::kLetterCoinBitmaps, resid::kDimLetterCoinBitmaps}) {
+      for (const resid::BitmapIds ids : coins) {
+        const std::uint32_t id = set == 0 ? ids.normal : ids.doubled;
+        SCOPED_TRACE("id " + std::to_string(id));
+        const host::ResourceEntry* entry = FindResource(ResourceType::Bitmap, id);
+        ASSERT_NE(entry, nullptr);
+        const Decoded d = DecodePng(entry);
+        ASSERT_TRUE(d.ok);
+        const int s = set + 1;
+        int outside = 0;
+        int inside = 0;
+        for (int y = 0; y < d.height; ++y) {
+          for (int x = 0; x < d.width; ++x) {
+            const std::uint8_t* p = d.At(x, y);
+            const bool key = p[0] == kPink.r && p[1] == kPink.g && p[2] == kPink.b;
+            const bool middle = x >= 6 * s && x < 24 * s && y >= 6 * s && y < 24 * s;
+            if (!key && !middle) ++outside;
+            if (!key && middle) ++inside;
+          }
+        }
+        EXPECT_EQ(outside, 0);
+        EXPECT_GT(inside, 18 * 18 * s * s / 2);  // a coin fills most of it
+      }
+    }
+  }
+}
+
 // The identifiers the stored layout fixes, as listed for the bank.
 TEST_F(ResourceTable, FixedIdentifiersAreTheListedOnes) {
   using namespace resid;
