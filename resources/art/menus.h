@@ -48,6 +48,7 @@ inline constexpr Rgb kHiScoreBack{16, 24, 72};  // where the titles and icons st
 inline constexpr Rgb kResetFace{200, 44, 52};
 inline constexpr Rgb kExportFace{250, 170, 30};
 inline constexpr Rgb kCheckFace{255, 255, 255};
+inline constexpr Rgb kTrackGroove{96, 100, 110};       // the volume slider's groove
 inline constexpr Rgb kPanelBlue{30, 84, 184};          // overlay title bar and edges
 inline constexpr Rgb kCloseBoxFace{214, 40, 48};       // overlay and settings close boxes
 inline constexpr Rgb kKeyFace{246, 248, 252};          // name keyboard keys

@@ -122,7 +122,7 @@ void ExitCorner(cairo_t* cr, const HotArea& area) {
   cairo_line_to(cr, x + w, 0);
   cairo_line_to(cr, x + w, h);
   cairo_line_to(cr, x + 5, h);
-  cairo_arc_negative(cr, x + 5, h - 5, 5, M_PI / 2, M_PI);
+  cairo_arc(cr, x + 5, h - 5, 5, M_PI / 2, M_PI);
   cairo_close_path(cr);
   SetColour(cr, Darker(kExitCornerFace, 0.5));
   cairo_fill(cr);
@@ -131,7 +131,7 @@ void ExitCorner(cairo_t* cr, const HotArea& area) {
   cairo_line_to(cr, x + w, 0);
   cairo_line_to(cr, x + w, h - 1);
   cairo_line_to(cr, x + 5, h - 1);
-  cairo_arc_negative(cr, x + 5, h - 6, 4, M_PI / 2, M_PI);
+  cairo_arc(cr, x + 5, h - 6, 4, M_PI / 2, M_PI);
   cairo_close_path(cr);
   SetColour(cr, kExitCornerFace);
   cairo_fill(cr);

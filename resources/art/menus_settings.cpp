@@ -11,7 +11,6 @@ namespace art {
 namespace {
 
 constexpr Rgb kIconGrey{70, 72, 78};
-constexpr Rgb kTrackGroove{96, 100, 110};
 constexpr Rgb kThumbFace{41, 134, 222};
 
 // The seven names, each in its own language and script, by `Language`.
