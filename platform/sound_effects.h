@@ -68,6 +68,8 @@ inline constexpr double kVolumeFactor = 0.641025641025641;
 
 // Loads the 23 sounds, opens the speaker and gives every sound level 64.
 void LoadEffectSounds(host::HINSTANCE instance);
+// The sound an event plays with the current settings, or -1 for none.
+std::int32_t EffectSoundForEvent(std::int32_t event);
 void PlayEffect(std::int32_t event);
 // level on the 0..64 scale, clamped, truncated toward zero.
 void SetEffectsVolume(double level);

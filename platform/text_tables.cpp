@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "game/game_variables.h"
+
 const char16_t* textTable[TextIdCount] = {};
 
 namespace {
@@ -492,3 +494,11 @@ void LoadTextsItalian() { Fill(kItalian); }
 void LoadTextsFrench() { Fill(kFrench); }
 void LoadTextsSpanish() { Fill(kSpanish); }
 void LoadTextsPortuguese() { Fill(kPortuguese); }
+
+void SelectLanguageTexts() {
+  constexpr void (*kFillers[LanguageCount])() = {
+      LoadTextsEnglish, LoadTextsGreek,   LoadTextsGerman,    LoadTextsItalian,
+      LoadTextsFrench,  LoadTextsSpanish, LoadTextsPortuguese};
+  const std::int32_t language = gameVariables.language;
+  if (language >= 0 && language < LanguageCount) kFillers[language]();
+}

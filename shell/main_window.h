@@ -1,0 +1,30 @@
+// Program entry, the one full-screen window and its window procedure.
+//
+// Start-up runs in a fixed order: screen detection, the single-instance
+// check, then the window with its sounds, fonts, pictures and stored
+// values. The window procedure routes every message: paints to the paint
+// dispatcher, timer expiries to the game tick or the mode-help slides,
+// keys and stylus events to the input handlers, and activation, size and
+// setting changes to the layout, sound and timer rules.
+#pragma once
+
+#include <cstdint>
+
+#include "host/types.h"
+
+inline constexpr const char16_t* mainWindowName = u"Swirlywoo II";  // class and title
+inline constexpr std::uintptr_t MainTimerId = 1324;
+inline constexpr host::UINT GameTickMs = 2;
+inline constexpr std::uintptr_t MainAccelerators = 2;
+inline constexpr std::uintptr_t AppIconGroup = 133;
+inline constexpr host::WORD CommandCtrlA = 40002;
+inline constexpr host::WORD CommandCtrlQ = 40000;
+
+extern host::HINSTANCE appInstance;
+extern std::uint8_t windowInactive;  // lost activation and not re-activated yet
+extern std::uint8_t keyDownLatch;    // a key-down was passed on; waiting for a key-up
+
+bool InitInstance(host::HINSTANCE instance, int showCommand);
+void CreateMainWindow(host::HINSTANCE instance, int showCommand);
+host::LRESULT MainWindowProc(host::HWND window, host::UINT message, host::WPARAM wParam,
+                             host::LPARAM lParam);

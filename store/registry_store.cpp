@@ -1,0 +1,167 @@
+#include "store/registry_store.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "game/game_variables.h"
+#include "game/hi_scores.h"
+#include "game/play_state.h"
+#include "host/registry.h"
+#include "host/window.h"
+#include "platform/settings.h"
+#include "platform/text_tables.h"
+#include "shell/layers.h"
+
+using namespace host;
+
+namespace {
+
+constexpr const char16_t* kKeyPath = u"Software\\Quorvane\\Glimmerix\\Swirlywoo2";
+
+struct StoredValue {
+  const char16_t* name;
+  void* record;
+  DWORD size;
+};
+
+// The six values in their stored order.
+const StoredValue kStoredValues[] = {
+    {u"Prefs", &hiScoresEasy, sizeof(HiScoreTable)},
+    {u"GameVariables", &gameVariables, sizeof(GameVariables)},
+    {u"PrefsHard", &hiScoresHard, sizeof(HiScoreTable)},
+    {u"PrefsPanic", &hiScoresPanic, sizeof(HiScoreTable)},
+    {u"PrefsHeat", &hiScoresHeat, sizeof(HiScoreTable)},
+    {u"PrefsChroma", &hiScoresChroma, sizeof(HiScoreTable)},
+};
+
+void ShowCannotReadValues() {
+  char16_t path[512];
+  GetModuleFileNameW(nullptr, path, 512);
+  MessageBoxW(nullptr, u"Cannot read values", path, MB_OK | MB_ICONEXCLAMATION);
+}
+
+HKEY OpenStoreKey() {
+  HKEY key = nullptr;
+  DWORD disposition = 0;
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, kKeyPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                      &disposition) != ERROR_SUCCESS) {
+    return nullptr;
+  }
+  return key;
+}
+
+template <class T>
+bool InRange(T value, T low, T high) {
+  return value >= low && value <= high;
+}
+
+template <class T, std::size_t N>
+bool AllInRange(const T (&values)[N], std::size_t first, T low, T high) {
+  return std::all_of(values + first, values + N, [&](T v) { return InRange(v, low, high); });
+}
+
+// Everything the game screen uses as an index or a bound must be in range
+// before a saved game is resumed.
+bool SavedGameInRange(const GameVariables& v) {
+  return InRange(v.level, 1, 9) && InRange(v.paintColour, 1, 6) && InRange(v.paintReserve, 0, 77) &&
+         InRange<int>(v.feedResetRequest, 0, 1) && AllInRange(v.boardColours, 0, 0, 7) &&
+         AllInRange(v.boardLetters, 0, 0, 7) && AllInRange(v.topPipeHeat, 1, 0, 10) &&
+         AllInRange(v.bottomPipeHeat, 1, 0, 10) && AllInRange(v.leftPipeHeat, 1, 0, 10) &&
+         AllInRange(v.rightPipeHeat, 1, 0, 10) && AllInRange(v.wordSlots, 1, 0, 1) &&
+         InRange(v.panicClock, 0, 99) && AllInRange(v.hotPipeFlags, 1, 0, 1);
+}
+
+// Settings that select a picture, a text or a slider position take their
+// default when they are out of range.
+void ClampSettings(GameVariables& v) {
+  if (!InRange(v.soundVolume, 0, 100)) v.soundVolume = 100;
+  if (!InRange(v.gameSpeed, 1, 3)) v.gameSpeed = 1;
+  if (!InRange(v.ballStyle, 1, 3)) v.ballStyle = 1;
+  if (!InRange(v.language, 0, LanguageCount - 1)) v.language = English;
+}
+
+// A stored name always ends within its ten characters, and the last-insert
+// index always names an entry.
+void RepairTable(HiScoreTable& table) {
+  for (HiScoreEntry& entry : table.entries) {
+    if (std::find(entry.name, entry.name + 11, u'\0') == entry.name + 11) entry.name[10] = u'\0';
+  }
+  if (!InRange(table.lastIndex, 0, 4)) table.lastIndex = 4;
+}
+
+void ApplyFirstRunDefaults() {
+  gameVariables.gamesPlayed = 0;
+  gameVariables.soundVolume = 100;
+  gameVariables.helpEnabled = 1;
+  gameVariables.soundOn = 1;
+  gameVariables.gameSpeed = 1;
+  gameVariables.useKeys = 1;
+  gameVariables.reserved2 = 0;
+  gameVariables.gameMode = 0;
+  gameVariables.ballStyle = 1;
+  gameVariables.stereoSound = 0;
+  ResetHiScoreTables();
+  for (HiScoreTable* table :
+       {&hiScoresEasy, &hiScoresHard, &hiScoresPanic, &hiScoresHeat, &hiScoresChroma}) {
+    table->lastIndex = 4;
+  }
+  screen = ScreenLanguageChoice;
+  screenInitialised = 0;
+}
+
+void ResumeSavedGame() {
+  SelectLanguageTexts();
+  play.boardRedrawRequest = 1;
+  screen = ScreenGame;
+  screenInitialised = 0;
+  play.gamePhase = GameStarting;
+  play.restoredGame = 1;
+  ApplyBallStyleAndSpeed();
+}
+
+}  // namespace
+
+void LoadStoredValues() {
+  if (HKEY key = OpenStoreKey()) {
+    for (const StoredValue& value : kStoredValues) {
+      DWORD type = 0;
+      DWORD size = value.size;
+      RegQueryValueExW(key, value.name, nullptr, &type, static_cast<BYTE*>(value.record), &size);
+    }
+    RegCloseKey(key);
+  } else {
+    ShowCannotReadValues();
+  }
+
+  for (HiScoreTable* table :
+       {&hiScoresEasy, &hiScoresHard, &hiScoresPanic, &hiScoresHeat, &hiScoresChroma}) {
+    RepairTable(*table);
+  }
+  if (gameVariables.settingsInitialised == 0) {
+    ApplyFirstRunDefaults();
+    return;
+  }
+  ClampSettings(gameVariables);
+  const std::int32_t mode = gameVariables.gameMode;
+  const bool resumable = mode >= GameEasy && mode <= GameHeat && SavedGameInRange(gameVariables);
+  if (!resumable) {
+    screen = ScreenMainMenu;
+    screenInitialised = 0;
+    return;
+  }
+  ResumeSavedGame();
+  if (mode == GameHard || mode == GamePanic) play.dripCountdown = 40;
+}
+
+void SaveRegistryValues() {
+  HKEY key = OpenStoreKey();
+  if (key == nullptr) {
+    ShowCannotReadValues();
+    return;
+  }
+  for (const StoredValue& value : kStoredValues) {
+    RegSetValueExW(key, value.name, 0, REG_BINARY, static_cast<const BYTE*>(value.record),
+                   value.size);
+  }
+  if (RegCloseKey(key) != ERROR_SUCCESS) ShowCannotReadValues();
+}
