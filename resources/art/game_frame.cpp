@@ -333,15 +333,20 @@ void DrawAppIcon(cairo_t* cr, double size) {
   cairo_save(cr);
   Circle(cr, 16, 16, 14);
   cairo_clip(cr);
-  // Six coloured swirl arms.
+  // Six coloured arms between spirals turning by 1.6 radians to the rim.
+  constexpr double kTwist = 1.6 / 14;
   for (int i = 0; i < 6; ++i) {
+    const double a0 = i * M_PI / 3;
+    const double a1 = a0 + M_PI / 3;
     cairo_new_path(cr);
     cairo_move_to(cr, 16, 16);
-    const double a = i * M_PI / 3;
-    cairo_curve_to(cr, 16 + 10 * std::cos(a), 16 + 10 * std::sin(a), 16 + 18 * std::cos(a + 0.9),
-                   16 + 18 * std::sin(a + 0.9), 16 + 20 * std::cos(a + 1.4),
-                   16 + 20 * std::sin(a + 1.4));
-    cairo_line_to(cr, 16 + 20 * std::cos(a + 2.5), 16 + 20 * std::sin(a + 2.5));
+    for (double r = 0.5; r <= 14.01; r += 0.5) {
+      cairo_line_to(cr, 16 + r * std::cos(a0 + kTwist * r), 16 + r * std::sin(a0 + kTwist * r));
+    }
+    cairo_arc(cr, 16, 16, 14, a0 + kTwist * 14, a1 + kTwist * 14);
+    for (double r = 14; r >= 0; r -= 0.5) {
+      cairo_line_to(cr, 16 + r * std::cos(a1 + kTwist * r), 16 + r * std::sin(a1 + kTwist * r));
+    }
     cairo_close_path(cr);
     SetColour(cr, BallColourRgb(i + 1));
     cairo_fill(cr);
