@@ -177,6 +177,20 @@ inline constexpr std::array<PagePlace, 4> LanguagePickerPlaces{{
     {20, 36},
     {60, 76},
 }};
+constexpr PagePlace LanguagePickerPlaceOfLayout(std::int32_t layout) {
+  switch (layout) {
+    case 2:
+    case 4:
+      return LanguagePickerPlaces[1];
+    case 5:
+    case 6:
+      return LanguagePickerPlaces[2];
+    case 7:
+      return LanguagePickerPlaces[3];
+    default:
+      return LanguagePickerPlaces[0];
+  }
+}
 inline constexpr std::int32_t LanguagePickerRowHeight = 24;  // design units
 // Row of `Language` 0..6 relative to the picker's top-left.
 constexpr HotArea LanguagePickerRowArea(std::int32_t language) {

@@ -69,6 +69,10 @@ TEST(HotAreas, LanguageListNeighboursShareOneLine) {
   EXPECT_TRUE(HotAreaContains(LanguageListRowArea(135, listY, 84, 1), 135, listY + 23));
   EXPECT_FALSE(HotAreaContains(LanguageListRowArea(135, listY, 84, 0), 134, listY + 10));
   EXPECT_TRUE(HotAreaContains(LanguagePickerRowArea(6), 200, 167));
+  // On layout 2 the picker stands at (60, 36): Greek's row starts at y 60.
+  const PagePlace picker = LanguagePickerPlaceOfLayout(2);
+  EXPECT_TRUE(HotAreaContains(MoveHotArea(LanguagePickerRowArea(1), picker.x, picker.y), 60, 60));
+  EXPECT_EQ(LanguagePickerPlaceOfLayout(7).y, 76);
   EXPECT_FALSE(HotAreaContains(LanguagePickerRowArea(6), 100, 168));
 }
 
