@@ -329,15 +329,38 @@ void DrawMulticolourBall(cairo_t* cr, double scale, int style) {
   cairo_save(cr);
   Circle(cr, 15, 15, 13);
   cairo_clip(cr);
+  // Six diagonal bands across the whole ball.
+  cairo_save(cr);
+  cairo_translate(cr, 15, 15);
+  cairo_rotate(cr, -0.55);
   for (int i = 0; i < 6; ++i) {
     cairo_new_path(cr);
-    cairo_move_to(cr, -10 + i * 8.0, 30);
-    cairo_line_to(cr, -2 + i * 8.0, 30);
-    cairo_line_to(cr, 28 + i * 8.0 - 24, 0);
-    cairo_line_to(cr, 20 + i * 8.0 - 24, 0);
-    cairo_close_path(cr);
-    SetColour(cr, BallColourRgb(i + 1), 0.8);
+    cairo_rectangle(cr, -13 + i * 26.0 / 6, -16, 26.0 / 6 + 0.2, 32);
+    SetColour(cr, BallColourRgb(i + 1), 0.9);
     cairo_fill(cr);
+  }
+  cairo_restore(cr);
+  // The style's surface over the bands: craters for Moon, grit for Rock.
+  if (style == 1) {
+    const double craters[4][3] = {{9.5, 10.5, 2.6}, {21, 9, 1.9}, {22, 19.5, 2.9}, {10, 21.5, 2.0}};
+    for (const auto& c : craters) {
+      Circle(cr, c[0], c[1], c[2]);
+      SetColour(cr, {0, 0, 0}, 0.3);
+      cairo_fill(cr);
+      Circle(cr, c[0] + 0.45, c[1] + 0.45, c[2] * 0.72);
+      SetColour(cr, {255, 255, 255}, 0.15);
+      cairo_fill(cr);
+    }
+  } else if (style == 2) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    for (int i = 0; i < 40; ++i) {
+      const double a = u(random) * 2 * M_PI;
+      const double d = std::sqrt(u(random)) * 12.5;
+      Circle(cr, 15 + d * std::cos(a), 15 + d * std::sin(a), 0.5 + u(random) * 1.0);
+      SetColour(cr, u(random) < 0.6 ? Rgb{0, 0, 0} : Rgb{255, 255, 255}, 0.3);
+      cairo_fill(cr);
+    }
   }
   Circle(cr, 15, 15, 13);
   cairo_pattern_t* shade = cairo_pattern_create_radial(11, 10, 1, 15, 15, 13);
