@@ -67,6 +67,9 @@ class SdlBackend final : public Backend {
 
   bool Init(std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The window system's own framebuffer, not one behind a GL context (the
+    // environment may still choose otherwise).
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       error = std::string("cannot open the display: ") + SDL_GetError();
       return false;
@@ -170,8 +173,11 @@ class SdlBackend final : public Backend {
         std::fprintf(stderr, "swirlywoo2: cannot open a window: %s\n", SDL_GetError());
         return;
       }
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-      if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      // A small picture with nearest scaling: the software renderer does it
+      // for less than a GL context costs (a fifth of a core where GL itself
+      // runs in software).
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
       if (renderer_ == nullptr) {
         std::fprintf(stderr, "swirlywoo2: cannot draw into the window: %s\n", SDL_GetError());
         return;
