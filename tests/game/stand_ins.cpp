@@ -5,8 +5,12 @@
 #include "game/game_variables.h"
 #include "game/hi_scores.h"
 #include "game/play_state.h"
+#include "gamescreen/layout.h"
+#include "gamescreen/pipes.h"
+#include "platform/draw.h"
 #include "platform/sound_effects.h"
 #include "shell/layers.h"
+#include "ui/ui_state.h"
 
 namespace game_test {
 
@@ -34,6 +38,15 @@ void ResetWorld() {
   overlayOnlyRepaint = 0;
   modal = ModalNone;
   modalOnlyRepaint = 0;
+  screenShiftX = 0;
+  screenShiftY = 31;
+  canvasShiftX = 0;
+  canvasShiftY = 0;
+  shownScoreMode = 1;
+  nameLength = 0;
+  for (char16_t& unit : nameBuffer) unit = u'\0';
+  nameBoxX = nameBoxY = shiftOn = keyCursor = okPressed = 0;
+  helpMode = helpPage = helpShown = helpOkPressed = overlayHeight = overlayStep = 0;
   calls.clear();
   onRepaint = nullptr;
 }
@@ -43,3 +56,33 @@ void ResetWorld() {
 using game_test::calls;
 
 void PlayEffect(std::int32_t event) { calls.push_back({"PlayEffect", {event}}); }
+
+void InvalidateDesignRect(host::HWND, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  calls.push_back({"InvalidateDesignRect", {left, top, right, bottom}});
+  if (game_test::onRepaint) game_test::onRepaint();
+}
+
+void InvalidateTopBand(host::HWND, int32_t height) {
+  calls.push_back({"InvalidateTopBand", {height}});
+  if (game_test::onRepaint) game_test::onRepaint();
+}
+
+void BlitBitmap(host::HDC dc, host::HBITMAP picture, int32_t width, int32_t height, int32_t x,
+                int32_t y) {
+  calls.push_back({"BlitBitmap",
+                   {reinterpret_cast<std::intptr_t>(dc), reinterpret_cast<std::intptr_t>(picture),
+                    width, height, x, y}});
+}
+
+// A distinct fake handle per (heat, frame, side): heat x 100 + frame x 10 +
+// side, so a test can read back which picture was chosen.
+host::HBITMAP SelectPipeBitmap(std::int32_t heat, std::int32_t frame, std::int32_t side) {
+  return reinterpret_cast<host::HBITMAP>(
+      static_cast<std::intptr_t>(heat * 100 + frame * 10 + side));
+}
+
+void DrawPipes(host::HDC screenDC, host::HDC fieldDC) {
+  calls.push_back(
+      {"DrawPipes",
+       {reinterpret_cast<std::intptr_t>(screenDC), reinterpret_cast<std::intptr_t>(fieldDC)}});
+}

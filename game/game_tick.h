@@ -1,0 +1,14 @@
+// The game tick: one call per expiry of the game's timer (and one from the
+// game screen's first paint after a full build). It drives the phases:
+// Starting resets the game (unless it was resumed) and starts the timer;
+// Running arms the feed and falls every tick, runs the run detection every
+// 100 ticks, the word sequence and the gauge every 25, difficulty and the
+// marker every 400, and turns the rules' repaint requests into repaints;
+// GameOver waits out the game-over sequence and hands over to the name
+// entry or the high-score screen. Every repaint runs a painter pass before
+// the tick goes on.
+#pragma once
+
+#include "host/types.h"
+
+void RunGameTick(host::HWND window);

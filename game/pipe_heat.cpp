@@ -1,0 +1,82 @@
+#include "game/pipe_heat.h"
+
+#include "game/game_variables.h"
+#include "game/play_state.h"
+#include "gamescreen/pipes.h"
+#include "host/crt.h"
+#include "platform/draw.h"
+
+namespace {
+
+struct PipeRef {
+  std::int32_t* heat;
+  const std::int32_t* runs;
+  std::int32_t side;                 // PipeSide
+  std::int32_t x, y, width, height;  // mouth in the board surface, design units
+};
+
+// The pipe of PipeNumber 1..24.
+PipeRef Pipe(std::int32_t number) {
+  GameVariables& v = gameVariables;
+  const std::int32_t k = (number - 1) % 6 + 1;
+  const std::int32_t along = 18 + 30 * (k - 1);
+  switch ((number - 1) / 6) {
+    case 0:
+      return {&v.topPipeHeat[k], &play.topRuns[k - 1], PipeTop, along, 0, 30, 18};
+    case 1:
+      return {&v.bottomPipeHeat[k], &play.bottomRuns[k - 1], PipeBottom, along, 198, 30, 18};
+    case 2:
+      return {&v.rightPipeHeat[k], &play.rightRuns[k - 1], PipeRight, 198, along, 18, 30};
+    default:
+      return {&v.leftPipeHeat[k], &play.leftRuns[k - 1], PipeLeft, 0, along, 18, 30};
+  }
+}
+
+constexpr std::int32_t kCoolingCooldown = 9;
+constexpr std::int32_t kStockLimit = 10;
+constexpr std::int32_t kStockAfterLimit = 2;
+
+void CoolingStep(std::int32_t taking, host::HDC fieldDC) {
+  for (std::int32_t n = 1; n <= 24; ++n) {
+    const PipeRef pipe = Pipe(n);
+    if (n != taking && *pipe.heat > 0) *pipe.heat -= 1;
+  }
+  for (std::int32_t n = 1; n <= 24; ++n) {
+    const PipeRef pipe = Pipe(n);
+    if (n == taking || *pipe.runs != 0) continue;
+    if (pipe.side == PipeTop && gameVariables.boardColours[n - 1] == BallEmpty) continue;
+    BlitBitmap(fieldDC, SelectPipeBitmap(*pipe.heat, 1, pipe.side), pipe.width, pipe.height, pipe.x,
+               pipe.y);
+  }
+}
+
+}  // namespace
+
+void CoolPipesAndRedrawIdle(std::int32_t pipe, host::HDC, host::HDC fieldDC) {
+  if (play.pendingCooling > 0) {
+    if (play.coolingCooldown == 0) {
+      CoolingStep(pipe, fieldDC);
+      play.coolingCooldown = kCoolingCooldown;
+    } else if (play.coolingCooldown > 0) {
+      play.coolingCooldown -= 1;
+    }
+    play.pendingCooling -= 1;
+  }
+  if (play.pendingCooling > kStockLimit) play.pendingCooling = kStockAfterLimit;
+}
+
+void ChooseHotPipes(host::HDC screenDC, host::HDC fieldDC) {
+  GameVariables& v = gameVariables;
+  if (v.gameMode != GameHeat || play.gamePhase == GameOver) return;
+  for (std::int32_t& flag : v.hotPipeFlags) flag = 0;
+  for (std::int32_t pick = 0; pick < play.hotPipePicks; ++pick) {
+    v.hotPipeFlags[host::rand() * 24 / 32768 + 1] = 1;
+  }
+  for (std::int32_t k = 1; k <= 6; ++k) {
+    v.topPipeHeat[k] = v.hotPipeFlags[k] == 1 ? 10 : 0;
+    v.rightPipeHeat[k] = v.hotPipeFlags[6 + k] == 1 ? 10 : 0;
+    v.bottomPipeHeat[k] = v.hotPipeFlags[12 + k] == 1 ? 10 : 0;
+    v.leftPipeHeat[k] = v.hotPipeFlags[18 + k] == 1 ? 10 : 0;
+  }
+  DrawPipes(screenDC, fieldDC);
+}
