@@ -258,6 +258,91 @@ TEST_P(MenuPlacement, ShiftDownPictureCoversTheShiftKey) {
   }
 }
 
+// Each menu slot's picture in each set it belongs to, at its design size (the
+// shared pictures at their fixed pixel size): the painters place controls by
+// these sizes.
+TEST(MenuPictureSizes, EverySlotHasItsPictureAtItsSize) {
+  struct Slot {
+    resid::BitmapIds ids;
+    int width, height;
+  };
+  std::vector<Slot> slots = {
+      {resid::kMainMenu240x320Bitmap, 240, 320},
+      {resid::kMainMenu320x240Bitmap, 320, 240},
+      {resid::kMainMenu240x240Bitmap, 240, 240},
+      {resid::kMainMenu320x320Bitmap, 320, 320},
+      {resid::kMenuMarginTopBitmap, 480, 80},
+      {resid::kMenuMarginBottomBitmap, 480, 80},
+      {resid::kMenuMarginLeftBitmap, 80, 480},
+      {resid::kMenuMarginRightBitmap, 80, 480},
+      {resid::kHiScoreBackgroundBitmap, 240, 320},
+      {resid::kResetButtonBitmap, 50, 17},
+      {resid::kExportButtonBitmap, 30, 32},
+      {resid::kSettingsCloseButtonBitmap, 17, 17},
+      {resid::kCheckBoxBitmap, 19, 16},
+      {resid::kCheckBoxCheckedBitmap, 19, 16},
+      {resid::kVolumeTrackBitmap, 113, 23},
+      {resid::kVolumeThumbBitmap, 13, 23},
+      {resid::kVolumeSpeakerBitmap, 20, 23},
+      {resid::kDropDownArrowBitmap, 15, 8},
+      {resid::kLanguagePickerBitmap, 200, 168},
+      {resid::kListTopLeftBitmap, 15, 7},
+      {resid::kListTopRightBitmap, 16, 7},
+      {resid::kListBottomLeftBitmap, 16, 7},
+      {resid::kListBottomRightBitmap, 16, 7},
+      {resid::kListFirstRowLeftBitmap, 4, 23},
+      {resid::kListFirstRowRightBitmap, 5, 23},
+      {resid::kListLastRowLeftBitmap, 4, 21},
+      {resid::kListLastRowRightBitmap, 5, 21},
+      {resid::kOverlayTitleBarBitmap, 240, 26},
+      {resid::kOverlayLeftEdgeBitmap, 4, 30},
+      {resid::kOverlayRightEdgeBitmap, 4, 30},
+      {resid::kOverlayBottomEdgeBitmap, 240, 10},
+      {resid::kMakerLogoBitmap, 103, 29},
+      {resid::kColourWheelBitmap, 116, 122},
+      {resid::kHelpArrowBitmap, 18, 23},
+      {resid::kHelpSplatBitmap, 30, 30},
+      {resid::kNameHeaderBitmap, 240, 78},
+      {resid::kNameHeaderSelectedBitmap, 240, 78},
+      {resid::kKeyboardLettersBitmap, 240, 162},
+      {resid::kKeyboardSymbolsBitmap, 240, 162},
+      {resid::kShiftKeyDownBitmap, 33, 37},
+      {resid::kBoxButtonBitmap, 210, 31},
+      {resid::kBoxButtonPressedBitmap, 210, 31},
+  };
+  for (const resid::BitmapIds& ids : resid::kSettingsCornerBitmaps) slots.push_back({ids, 4, 4});
+  for (const resid::BitmapIds& ids : resid::kVolumeWaveBitmaps) slots.push_back({ids, 12, 23});
+  for (std::size_t k = 0; k < 5; ++k) {
+    slots.push_back({resid::kModeTitleBitmaps[k], resid::kModeTitleWidths[k], 40});
+  }
+  std::size_t pictures = 0;
+  for (const Slot& slot : slots) {
+    for (const bool doubled : {false, true}) {
+      const std::uint32_t id = doubled ? slot.ids.doubled : slot.ids.normal;
+      if (id == 0) continue;
+      const bool shared = slot.ids.normal == slot.ids.doubled;
+      const art::Picture* found = nullptr;
+      for (const art::Picture& p : art::MenuPictures()) {
+        if ((doubled ? p.doubleId : p.normalId) == id) found = &p;
+      }
+      ASSERT_NE(found, nullptr) << "no picture " << id;
+      const resgen::Image image = resgen::RenderPicture(*found, doubled);
+      const int factor = doubled && !shared ? 2 : 1;
+      EXPECT_EQ(image.width, slot.width * factor) << found->slot;
+      EXPECT_EQ(image.height, slot.height * factor) << found->slot;
+      if (!doubled || !shared) ++pictures;
+    }
+  }
+  // 54 normal pictures and 47 more in the double set (six are shared, and
+  // the 320 x 320 menu has none), with nothing beyond the slots.
+  EXPECT_EQ(pictures, 101u);
+  std::size_t listed = 0;
+  for (const art::Picture& p : art::MenuPictures()) {
+    listed += (p.normalId != 0) + (p.doubleId != 0 && p.doubleId != p.normalId);
+  }
+  EXPECT_EQ(listed, pictures);
+}
+
 std::string SetName(const ::testing::TestParamInfo<bool>& set) {
   return set.param ? "Double" : "Normal";
 }
