@@ -1,0 +1,64 @@
+#include "platform/bitmap_bank.h"
+
+#include <gtest/gtest.h>
+
+#include "host/gdi.h"
+#include "host/resource.h"
+#include "shell/screen_layout.h"
+#include "ui/language_list.h"
+
+using namespace host;
+
+namespace {
+
+int PixelWidth(HBITMAP picture) { return picture != nullptr ? picture->width : 0; }
+
+class BankTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetResourceTable(ProgramResourceTable());
+    baseline_ = LiveObjectCount();
+  }
+  std::size_t baseline_ = 0;
+};
+
+TEST_F(BankTest, TheNormalSetFillsEverySlot) {
+  layoutMode = Portrait240x320;
+  languageList.open = 1;
+  LoadGraphics(nullptr);
+  EXPECT_EQ(LiveObjectCount(ObjectKind::Bitmap), 258u);
+  EXPECT_EQ(LiveObjectCount(ObjectKind::Font), 10u);
+  EXPECT_EQ(PixelWidth(gameTopBarBitmap), 240);
+  EXPECT_EQ(PixelWidth(pipeBitmaps[4][1][1]), 18);
+  EXPECT_NE(mainMenu320x320Bitmap, nullptr) << "loaded on every normal layout";
+  EXPECT_EQ(PixelWidth(wordStripBackgroundBitmap), 244);
+  EXPECT_EQ(modeTitleBitmaps[0], nullptr);
+  EXPECT_EQ(PixelWidth(modeTitleBitmaps[1]), 106) << "EASY's title is element 1";
+  EXPECT_EQ(languageList.open, 0);
+  EXPECT_EQ(languageList.itemCount, 7);
+  FreeGraphics();
+  EXPECT_EQ(LiveObjectCount(), baseline_);
+  EXPECT_EQ(gameTopBarBitmap, nullptr);
+}
+
+TEST_F(BankTest, TheDoubleSetLeavesTheNormalOnlySlotsEmpty) {
+  layoutMode = Square480x480;
+  LoadGraphics(nullptr);
+  EXPECT_EQ(LiveObjectCount(ObjectKind::Bitmap), 253u);
+  EXPECT_EQ(mainMenu320x320Bitmap, nullptr);
+  for (HBITMAP corner : gameCornerBitmaps) EXPECT_EQ(corner, nullptr);
+  EXPECT_EQ(PixelWidth(gameTopBarBitmap), 480);
+  EXPECT_EQ(PixelWidth(wordStripBackgroundBitmap), 244) << "one picture for every layout";
+  EXPECT_EQ(PixelWidth(hiScoreBackgroundBitmap), 240) << "shared by both sets";
+  FreeGraphics();
+  EXPECT_EQ(LiveObjectCount(), baseline_);
+}
+
+TEST_F(BankTest, AnUnsupportedLayoutLoadsNothing) {
+  layoutMode = UnsupportedLayout;
+  LoadGraphics(nullptr);
+  EXPECT_EQ(LiveObjectCount(), baseline_);
+  EXPECT_EQ(textFont, nullptr);
+}
+
+}  // namespace
