@@ -5,10 +5,13 @@
 
 #include "host/types.h"
 
-// Repaint the chrome (frame, icons and widgets around the board) on the
+// 1: repaint the chrome (frame, icons and widgets around the board) on the
 // next pass; kept set while the window is inactive.
 extern std::int32_t chromeRepaintRequest;
+// Above 0: redraw the speaker icon on the next pass (set when it is tapped).
+extern std::int32_t soundIconDirty;
 
-// One pass of the game screen: performs the pending requests and steps the
-// animations in their fixed order. Only the paint dispatcher calls it.
+// One pass of the game screen: creates the surfaces on the first call,
+// performs the pending requests, steps the animations in their fixed order
+// and copies the board to the screen. Only the paint dispatcher calls it.
 void PaintGameScreen(host::HWND window, host::HDC screenDC);
