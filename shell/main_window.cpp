@@ -209,5 +209,8 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int showCommand) {
       DispatchMessageW(&msg);
     }
   }
+  // The handheld reclaimed a program's drawing objects when it ended; an
+  // explicit exit leaves them loaded, so release them before returning.
+  FreeGraphics();
   return static_cast<int>(msg.wParam);
 }
