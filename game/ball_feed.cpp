@@ -2,14 +2,8 @@
 
 #include "game/game_variables.h"
 #include "game/play_state.h"
+#include "game/random.h"
 #include "game/word.h"
-#include "host/crt.h"
-
-namespace {
-
-std::int32_t Roll(std::int32_t k) { return host::rand() * k / 32768; }
-
-}  // namespace
 
 void FeedLaneInlet(std::int32_t lane) {
   if (lane < 1 || lane > 6) return;
@@ -27,9 +21,9 @@ void FeedLaneInlet(std::int32_t lane) {
   if (play.laneBusy[j] == 0) {
     const std::int32_t mode = gameVariables.gameMode;
     const bool noBlack = mode == GamePanic || mode == GameHeat;
-    play.laneColour[j] = Roll(noBlack ? 7 : 8);
+    play.laneColour[j] = RandomBelow(noBlack ? 7 : 8);
     play.laneBusy[j] = 1;
-    const std::int32_t d = Roll(240) + 1;
+    const std::int32_t d = RandomBelow(240) + 1;
     if (d <= LetterCodeCount && play.laneColour[j] != BallBlack) {
       play.laneLetter[j] = d;
       OfferMissingWordLetter(lane);
@@ -58,7 +52,7 @@ void OfferMissingWordLetter(std::int32_t lane) {
       missing = p;
     }
   }
-  if (lit == 8 && Roll(2) == 0 && missing != 0) {
+  if (lit == 8 && RandomBelow(2) == 0 && missing != 0) {
     play.laneLetter[lane - 1] = WordLetterAt(missing);
   }
 }

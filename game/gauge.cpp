@@ -5,8 +5,8 @@
 
 #include "game/game_variables.h"
 #include "game/play_state.h"
+#include "game/random.h"
 #include "gamescreen/layout.h"
-#include "host/crt.h"
 #include "platform/draw.h"
 
 namespace {
@@ -59,14 +59,12 @@ constexpr std::int32_t kForcedCost = 3;
 
 bool DripsInMode(std::int32_t mode) { return mode == GameHard || mode == GamePanic; }
 
-std::int32_t Roll(std::int32_t k) { return host::rand() * k / 32768; }
-
 void StepMarkerTimer() {
   if (play.markerCell == 0) {
-    if (play.markerPause == 0) play.markerPause = Roll(30);
+    if (play.markerPause == 0) play.markerPause = RandomBelow(30);
     if (play.markerPause != 0) play.markerPause -= 1;
     if (play.markerPause == 0) {
-      play.markerCell = Roll(37);
+      play.markerCell = RandomBelow(37);
       play.markerLife = 10;
     }
   }

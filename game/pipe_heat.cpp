@@ -2,8 +2,8 @@
 
 #include "game/game_variables.h"
 #include "game/play_state.h"
+#include "game/random.h"
 #include "gamescreen/pipes.h"
-#include "host/crt.h"
 #include "platform/draw.h"
 
 namespace {
@@ -70,7 +70,7 @@ void ChooseHotPipes(host::HDC screenDC, host::HDC fieldDC) {
   if (v.gameMode != GameHeat || play.gamePhase == GameOver) return;
   for (std::int32_t& flag : v.hotPipeFlags) flag = 0;
   for (std::int32_t pick = 0; pick < play.hotPipePicks; ++pick) {
-    v.hotPipeFlags[host::rand() * 24 / 32768 + 1] = 1;
+    v.hotPipeFlags[RandomBelow(24) + 1] = 1;
   }
   for (std::int32_t k = 1; k <= 6; ++k) {
     v.topPipeHeat[k] = v.hotPipeFlags[k] == 1 ? 10 : 0;

@@ -17,6 +17,12 @@ namespace game_test {
 std::vector<Call> calls;
 std::function<void()> onRepaint;
 
+void PrintTo(const Call& call, std::ostream* out) {
+  *out << call.name << '(';
+  for (std::size_t i = 0; i < call.args.size(); ++i) *out << (i == 0 ? "" : ", ") << call.args[i];
+  *out << ')';
+}
+
 std::vector<Call> CallsNamed(const std::string& name) {
   std::vector<Call> found;
   for (const Call& call : calls) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct Call {
   std::vector<std::int64_t> args;
   bool operator==(const Call&) const = default;
 };
+
+// Shows a call in failure messages as name(arg, ...).
+void PrintTo(const Call& call, std::ostream* out);
 
 // Every recorded call, oldest first.
 extern std::vector<Call> calls;

@@ -40,6 +40,14 @@ constexpr const char* kQuietBoard =
     "GBGBGB"
     "BGBGBG";
 
+// Empties the top-left cell over a lane holding a ball: the tick arms a
+// feed move and so ends with a board repaint.
+void OpenTopCell() {
+  gameVariables.boardColours[0] = 0;
+  play.laneBusy[0] = 1;
+  play.laneColour[0] = BallRed;
+}
+
 class TickTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -100,7 +108,7 @@ TEST_F(TickTest, StepsDueTogetherRunInOrder) {
   play.wordBonusFrame = 1;
   play.paintPotRefresh = RefreshRequested;
   play.levelBadgeRefresh = RefreshRequested;
-  gameVariables.boardColours[0] = 0;  // a fall to arm: the board repaint ends the tick
+  OpenTopCell();
   RunGameTick(nullptr);
   EXPECT_EQ(game_test::calls, (std::vector<Call>{{"PlayEffect", {EffectMarkerBonus}},
                                                  kWordStrip,
@@ -171,7 +179,7 @@ TEST_F(TickTest, RepaintsFollowTheLayoutValues) {
   canvasShiftX = 31;
   canvasShiftY = 31;
   play.reserveTickCountdown = 0;
-  gameVariables.boardColours[0] = 0;
+  OpenTopCell();
   RunGameTick(nullptr);
   EXPECT_EQ(game_test::calls, (std::vector<Call>{{"InvalidateDesignRect", {251, 61, 264, 177}},
                                                  {"InvalidateDesignRect", {248, 245, 267, 269}},
