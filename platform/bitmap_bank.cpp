@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "gamescreen/surfaces.h"
 #include "host/gdi.h"
 #include "resources/resource_ids.h"
 #include "shell/screen_layout.h"
@@ -282,4 +283,5 @@ void FreeGraphics() {
   for (const FontSpec& spec : kFonts) Delete(*spec.slot);
   for (const Slot& slot : PictureSlots()) Delete(*slot.slot);
   Delete(wordStripBackgroundBitmap);
+  FreeGameScreenSurfaces();
 }

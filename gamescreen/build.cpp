@@ -1,0 +1,211 @@
+#include "gamescreen/build.h"
+
+#include <cstdint>
+
+#include "game/game_variables.h"
+#include "game/pipe_heat.h"
+#include "game/play_state.h"
+#include "gamescreen/layout.h"
+#include "gamescreen/pipes.h"
+#include "gamescreen/widgets.h"
+#include "gamescreen/word_strip.h"
+#include "host/gdi.h"
+#include "platform/bitmap_bank.h"
+#include "platform/draw.h"
+#include "shell/screen_layout.h"
+
+using namespace host;
+
+namespace {
+
+bool IsLandscape() { return layoutMode == Landscape320x240 || layoutMode == Landscape640x480; }
+bool IsPortrait() { return layoutMode == Portrait240x320 || layoutMode == Portrait480x640; }
+bool IsSmallSquare() { return layoutMode == Square240x240 || layoutMode == Square480x480; }
+bool IsSquare320() { return layoutMode == Square320x320; }
+// The layouts 240 units high show neither the top bar nor the drip pot.
+bool ShowsTopBar() { return IsPortrait() || IsSquare320(); }
+
+HBITMAP SpeakerBitmap() { return gameVariables.soundOn == 1 ? soundOnBitmap : soundOffBitmap; }
+
+void Keyed(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, std::int32_t x,
+           std::int32_t y, KeyColour key) {
+  const std::int32_t f = DeviceFactor();
+  BlitTransparent(dc, picture, width * f, height * f, x, y, key.red, key.green, key.blue);
+}
+
+void KeyedOnScreen(HDC screenDC, HBITMAP picture, std::int32_t width, std::int32_t height,
+                   std::int32_t x, std::int32_t y, KeyColour key) {
+  BlitTransparentCentredScaled(screenDC, picture, width, height, x, y, key.red, key.green,
+                               key.blue);
+}
+
+// The margin pictures are 480 x 80 (80 x 480) pixels in both sets and
+// always fill 240 x 40 (40 x 240) design units.
+void DrawMargins(HDC screenDC) {
+  const std::int32_t f = DeviceFactor();
+  if (IsPortrait() && centreOffsetY == 40) {
+    StretchBitmapCentred(screenDC, gameMarginTopBitmap, 480, 80, 0, -40, 240 * f, 40 * f);
+    StretchBitmapCentred(screenDC, gameMarginBottomBitmap, 480, 80, 0, 320, 240 * f, 40 * f);
+  } else if (IsLandscape() && centreOffsetX == 40) {
+    StretchBitmapCentred(screenDC, gameMarginLeftBitmap, 80, 480, -40, 0, 40 * f, 240 * f);
+    StretchBitmapCentred(screenDC, gameMarginRightBitmap, 80, 480, 320, 0, 40 * f, 240 * f);
+  }
+}
+
+void DrawCorners(HDC dc) {
+  BlitBitmap(dc, gameCornerBitmaps[0], 31, 31, 0, 0);
+  BlitBitmap(dc, gameCornerBitmaps[1], 49, 31, 271, 0);
+  BlitBitmap(dc, gameCornerBitmaps[2], 31, 49, 0, 271);
+  BlitBitmap(dc, gameCornerBitmaps[3], 49, 49, 271, 271);
+}
+
+// The three 17 x 17 icons, `dy` below their screen places.
+void DrawIcons(HDC dc, std::int32_t dy, bool centred) {
+  HBITMAP icons[3] = {SpeakerBitmap(), abandonButtonBitmap, saveExitButtonBitmap};
+  for (std::int32_t i = 0; i < 3; ++i) {
+    const std::int32_t x = iconAnchorX - 36 + 18 * i;
+    if (centred) {
+      KeyedOnScreen(dc, icons[i], 17, 17, x, iconAnchorY + dy, keyPink);
+    } else {
+      Keyed(dc, icons[i], 17, 17, x, iconAnchorY + dy, keyPink);
+    }
+  }
+}
+
+// Drip-pot frame by drip counter; nullptr where no frame shows.
+HBITMAP DripPotFrame(std::int32_t frame) {
+  switch (frame) {
+    case 0:
+      return dripPotBitmaps[0];
+    case 6:
+      return dripPotBitmaps[1];
+    case 4:
+      return dripPotBitmaps[2];
+    case 2:
+      return dripPotBitmaps[3];
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+void BuildGameScreen(HWND, HDC screenDC, HDC fieldDC, HDC tileDC, HDC, HDC, HDC reserveTubeDC, HDC,
+                     HDC splatDC, HDC wordStripDC, HDC scoreBoxDC, HDC timeBoxDC) {
+  const GameVariables& v = gameVariables;
+  const bool wide = IsLandscape() || IsSquare320();
+  const std::int32_t canvasWidth = wide ? 320 : 240;
+  const std::int32_t canvasHeight = 320;
+
+  HDC canvasDC = CreateCompatibleDC(screenDC);
+  HBITMAP canvas = CreateCompatibleBitmap(screenDC, static_cast<int>(canvasWidth * scaleX),
+                                          static_cast<int>(canvasHeight * scaleY));
+  HGDIOBJ canvasPrevious = SelectObject(canvasDC, canvas);
+  FillColourRect(canvasDC, 0, 0, 0, 0, 0, canvasWidth, IsLandscape() ? 240 : 320);
+
+  if (wide) {
+    BlitBitmap(canvasDC, gameLeftBarBitmap, 31, 240, 0, 31);
+    BlitBitmap(canvasDC, gameRightPanelBitmap, 49, 240, 271, 31);
+  }
+  if (IsSquare320()) DrawCorners(canvasDC);
+  DrawMargins(screenDC);
+
+  // In HEAT the hot-pipe choice draws the mouths after the widgets.
+  if (v.gameMode != GameHeat) DrawPipes(screenDC, fieldDC);
+
+  FillColourRect(tileDC, 0, 0, 0, 0, 0, 60, 60);
+  for (std::int32_t q = 0; q < 4; ++q) {
+    BlitBitmap(tileDC, emptyCellBitmap, 30, 30, 30 * (q % 2), 30 * (q / 2));
+  }
+  BlitBitmap(fieldDC, fieldCornerBitmaps[0], 18, 18, 0, 0);
+  BlitBitmap(fieldDC, fieldCornerBitmaps[1], 18, 18, 198, 0);
+  BlitBitmap(fieldDC, fieldCornerBitmaps[2], 18, 18, 0, 198);
+  BlitBitmap(fieldDC, fieldCornerBitmaps[3], 18, 18, 198, 198);
+  for (std::int32_t j = 0; j < 3; ++j) {
+    for (std::int32_t i = 0; i < 3; ++i) {
+      BlitDcRect(fieldDC, tileDC, 0, 0, 18 + 60 * i, 18 + 60 * j, 60, 60);
+    }
+  }
+
+  BlitBitmap(canvasDC, gameTopBarBitmap, 240, 31, canvasShiftX, 0);
+  BlitBitmap(canvasDC, gameSideColumnBitmap, 24, 216, canvasShiftX + 216, 31);
+  BlitBitmap(canvasDC, gameBottomPanelBitmap, 240, 73, canvasShiftX, 247);
+  if (!IsSmallSquare()) DrawIcons(canvasDC, canvasShiftY, false);
+
+  BlitBitmap(splatDC, splatSheetBitmaps[0], 90, 120, 0, 0);
+  BlitBitmap(splatDC, splatSheetBitmaps[1], 90, 120, 90, 0);
+  BlitBitmap(reserveTubeDC, reserveTubeEmptyBitmap, 13, 116, 0, 0);
+  BlitBitmap(scoreBoxDC, scoreBoxBitmap, 60, 20, 0, 0);
+
+  BlitDcRect(screenDC, canvasDC, 0, 0, centreOffsetX, centreOffsetY - canvasShiftY, canvasWidth,
+             canvasHeight);
+  SelectObject(canvasDC, canvasPrevious);
+  DeleteDC(canvasDC);
+
+  if (IsSmallSquare()) KeyedOnScreen(screenDC, smallGameButtonsBitmap, 24, 12, 216, 0, keyPink);
+  DrawWordStrip(screenDC, wordStripDC);
+  RollAndDrawPaintPot(screenDC);
+  DrawLevelBadge(screenDC);
+
+  if (v.gameMode == GamePanic) {
+    BlitBitmap(timeBoxDC, timeBoxBitmap, 30, 25, 0, 0);
+    HGDIOBJ previousFont = SelectObject(timeBoxDC, helpFont);
+    DrawNumberBox(timeBoxDC, 99, 133, 0, 0, 0, 0, 0, 0, 0, 33, 20, true, DT_CENTER);
+    SelectObject(timeBoxDC, previousFont);
+    BlitDcRect(screenDC, timeBoxDC, 0, 0, screenShiftX + 210 + centreOffsetX,
+               screenShiftY + 216 + centreOffsetY, 30, 25);
+  }
+  if (v.gameMode == GameHeat) ChooseHotPipes(screenDC, fieldDC);
+  if (v.gameMode == GameChroma) {
+    KeyedOnScreen(screenDC, colourWheelIconBitmap, 20, 20, screenShiftX + 216, screenShiftY + 216,
+                  keyDarkGrey);
+  }
+
+  HGDIOBJ previousFont = SelectObject(screenDC, helpFont);
+  DrawNumberBoxCentred(screenDC, 0, 18, 1, 83, 0, 0, 0, canvasShiftX + 146, 250 - canvasShiftY,
+                       canvasShiftX + 206, 270 - canvasShiftY, true, DT_RIGHT);
+  SelectObject(screenDC, previousFont);
+  DeleteObject(canvas);
+}
+
+void RepaintGameChrome(HWND, HDC screenDC, HDC, HDC, HDC, HDC, HDC reserveTubeDC, HDC, HDC,
+                       HDC wordStripDC, HDC, HDC) {
+  const GameVariables& v = gameVariables;
+  DrawMargins(screenDC);
+  if (IsLandscape()) {
+    BlitBitmapCentred(screenDC, gameLeftBarBitmap, 31, 240, 0, 0);
+    BlitBitmapCentred(screenDC, gameRightPanelBitmap, 49, 240, 271, 0);
+  } else if (IsSquare320()) {
+    BlitBitmapCentred(screenDC, gameLeftBarBitmap, 31, 240, 0, 31);
+    BlitBitmapCentred(screenDC, gameRightPanelBitmap, 49, 240, 271, 31);
+    BlitBitmapCentred(screenDC, gameCornerBitmaps[0], 31, 31, 0, 0);
+    BlitBitmapCentred(screenDC, gameCornerBitmaps[1], 49, 31, 271, 0);
+    BlitBitmapCentred(screenDC, gameCornerBitmaps[2], 31, 49, 0, 271);
+    BlitBitmapCentred(screenDC, gameCornerBitmaps[3], 49, 49, 271, 271);
+  }
+  if (ShowsTopBar()) BlitBitmapCentred(screenDC, gameTopBarBitmap, 240, 31, canvasShiftX, 0);
+  // The overlay's windows are keyed, so the pot and the tube show through.
+  KeyedOnScreen(screenDC, gameSideColumnOverlayBitmap, 24, 216, canvasShiftX + 216,
+                31 - canvasShiftY, keyMagenta);
+  BlitBitmapCentred(screenDC, gameBottomPanelBitmap, 240, 73, canvasShiftX, 247 - canvasShiftY);
+  if ((v.gameMode == GameHard || v.gameMode == GamePanic) && ShowsTopBar()) {
+    HBITMAP frame = DripPotFrame(play.dripFrame);
+    if (frame != nullptr) {
+      BlitBitmapCentred(screenDC, frame, 19, 24, canvasShiftX + 217, 276 - canvasShiftY);
+    }
+  }
+  if (IsSmallSquare()) {
+    KeyedOnScreen(screenDC, smallGameButtonsBitmap, 24, 12, 216, 0, keyPink);
+  } else {
+    DrawIcons(screenDC, 0, true);
+  }
+  DrawWordStrip(screenDC, wordStripDC);
+  DrawPaintPot(screenDC);
+  BlitDcRect(screenDC, reserveTubeDC, 0, 0, canvasShiftX + 220 + centreOffsetX,
+             92 - canvasShiftY + centreOffsetY, 13, 116);
+  DrawLevelBadge(screenDC);
+  if (v.gameMode == GameChroma) {
+    KeyedOnScreen(screenDC, colourWheelIconBitmap, 20, 20, canvasShiftX + 216, 247 - canvasShiftY,
+                  keyDarkGrey);
+  }
+}

@@ -1,0 +1,68 @@
+#include "gamescreen/surfaces.h"
+
+#include "host/gdi.h"
+#include "shell/screen_layout.h"
+
+using namespace host;
+
+OffscreenSurface fieldSurface;
+OffscreenSurface tileSurface;
+OffscreenSurface topStripSurface;
+OffscreenSurface leftStripSurface;
+OffscreenSurface reserveTubeSurface;
+OffscreenSurface cellSurface;
+OffscreenSurface splatSurface;
+OffscreenSurface wordStripSurface;
+OffscreenSurface scoreBoxSurface;
+OffscreenSurface timeBoxSurface;
+HBITMAP scorePanelBitmap = nullptr;
+std::int32_t offscreenReady = 0;
+
+namespace {
+
+struct SurfaceSpec {
+  OffscreenSurface* surface;
+  int width, height;  // design units
+};
+
+constexpr SurfaceSpec kSurfaces[] = {
+    {&fieldSurface, 216, 216},    {&tileSurface, 60, 60},         {&topStripSurface, 180, 78},
+    {&leftStripSurface, 78, 180}, {&reserveTubeSurface, 13, 116}, {&cellSurface, 30, 30},
+    {&splatSurface, 180, 120},    {&wordStripSurface, 122, 18},   {&scoreBoxSurface, 60, 20},
+    {&timeBoxSurface, 30, 25},
+};
+
+HBITMAP CreateScaledBitmap(HDC screenDC, int width, int height) {
+  // The layout with unscaled design values has scale 1, so one rule holds.
+  return CreateCompatibleBitmap(screenDC, static_cast<int>(width * scaleX),
+                                static_cast<int>(height * scaleY));
+}
+
+}  // namespace
+
+void CreateGameScreenSurfaces(HDC screenDC) {
+  if (offscreenReady != 0) return;
+  for (const SurfaceSpec& spec : kSurfaces) {
+    spec.surface->bitmap = CreateScaledBitmap(screenDC, spec.width, spec.height);
+  }
+  scorePanelBitmap = CreateScaledBitmap(screenDC, 176, 40);
+  for (const SurfaceSpec& spec : kSurfaces) {
+    spec.surface->dc = CreateCompatibleDC(screenDC);
+    spec.surface->savedObject = SelectObject(spec.surface->dc, spec.surface->bitmap);
+  }
+  offscreenReady = 1;
+}
+
+void FreeGameScreenSurfaces() {
+  for (const SurfaceSpec& spec : kSurfaces) {
+    OffscreenSurface& surface = *spec.surface;
+    if (surface.dc != nullptr) {
+      if (surface.savedObject != nullptr) SelectObject(surface.dc, surface.savedObject);
+      DeleteDC(surface.dc);
+    }
+    if (surface.bitmap != nullptr) DeleteObject(surface.bitmap);
+    surface = OffscreenSurface{};
+  }
+  if (scorePanelBitmap != nullptr) DeleteObject(scorePanelBitmap);
+  scorePanelBitmap = nullptr;
+}

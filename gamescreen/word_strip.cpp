@@ -1,0 +1,38 @@
+#include "gamescreen/word_strip.h"
+
+#include "game/game_variables.h"
+#include "gamescreen/layout.h"
+#include "platform/bitmap_bank.h"
+#include "platform/draw.h"
+#include "shell/screen_layout.h"
+
+using namespace host;
+
+namespace {
+
+// LetterCode of word positions 1..9; [0] unused.
+constexpr std::int32_t kWordLetters[10] = {0, 1, 2, 3, 4, 5, 6, 2, 7, 7};
+
+}  // namespace
+
+HBITMAP SelectLetterCoinBitmap(std::int32_t letter) {
+  if (letter < 1 || letter > 7) return nullptr;
+  return letterCoinBitmaps[letter];
+}
+
+void DrawWordStrip(HDC screenDC, HDC wordStripDC) {
+  const std::int32_t f = DeviceFactor();
+  // One 244 x 36-pixel picture serves both sets: halved on the normal ones.
+  StretchBitmap(wordStripDC, wordStripBackgroundBitmap, 244, 36, 0, 0, 122 * f, 18 * f);
+  for (std::int32_t p = 1; p <= 9; ++p) {
+    const std::int32_t letter = kWordLetters[p];
+    HBITMAP coin =
+        gameVariables.wordSlots[p] == 0 ? dimLetterCoinBitmaps[letter] : letterCoinBitmaps[letter];
+    // Each coin sits in the middle of a keyed 30 x 30 square, so drawing
+    // the square at -6 shows the coin at 13 (p - 1) of the strip.
+    BlitTransparent(wordStripDC, coin, 30 * f, 30 * f, -6 + 13 * (p - 1), -6, keyPink.red,
+                    keyPink.green, keyPink.blue);
+  }
+  BlitDcRect(screenDC, wordStripDC, 0, 0, canvasShiftX + 9 + centreOffsetX,
+             247 - canvasShiftY + centreOffsetY, 122, 18);
+}
