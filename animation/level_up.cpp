@@ -1,0 +1,41 @@
+// The level-up sequence: 41 passes once the gauge has overflowed.
+
+#include "animation/sprites.h"
+#include "animation/steppers.h"
+#include "game/game_variables.h"
+#include "game/play_state.h"
+#include "gamescreen/board.h"
+#include "platform/bitmap_bank.h"
+#include "platform/sound_effects.h"
+
+namespace {
+
+constexpr std::int32_t kBannerPasses = 40;
+constexpr std::int32_t kTopLevel = 9;
+
+}  // namespace
+
+void AnimateLevelUp(host::HWND window, host::HDC screenDC, host::HDC fieldDC) {
+  GameVariables& v = gameVariables;
+  if (play.levelUpPending != 1) return;
+  if (play.levelUpFrame == 1) {
+    PlayEffect(EffectLevelUp);
+    // A cleared black ball takes its letter with it, so no coin is left
+    // standing on an empty cell.
+    for (std::int32_t cell = 0; cell < BoardCells; ++cell) {
+      if (v.boardColours[cell] != BallBlack) continue;
+      v.boardColours[cell] = BallEmpty;
+      v.boardLetters[cell] = 0;
+    }
+  }
+  if (play.levelUpFrame < kBannerPasses && v.level < kTopLevel) {
+    DrawKeyedPicture(fieldDC, levelUpLabelBitmap, 150, 30, 33, 90, keyGrey);
+  }
+  play.levelUpFrame += 1;
+  if (play.levelUpFrame <= kBannerPasses) return;
+  if (v.level < kTopLevel) v.level += 1;
+  play.levelBadgeRefresh = RefreshRequested;
+  play.levelUpFrame = 0;
+  DrawBoardBalls(window, screenDC, fieldDC);
+  play.levelUpPending = 0;
+}
