@@ -93,6 +93,7 @@ BOOL Stretch(HDC target, int x, int y, int width, int height, HDC source, int so
   if (IsEmptyRect(r)) return TRUE;
   map.mapLeft = r.left;
   map.mapTop = r.top;
+  map.doubled = std::int64_t{width} == 2 * std::int64_t{sourceWidth};
 
   SourceView view = gdi::ViewOf(src);
   gdi::SourceCopy copy;
@@ -101,6 +102,7 @@ BOOL Stretch(HDC target, int x, int y, int width, int height, HDC source, int so
   if (&dst == &src && !IsEmptyRect(IntersectRects(from, r))) {
     gdi::CopyOut(src, from, copy);
     view = copy.view;
+    for (int& c : map.columns) c -= from.left;
   }
   ForEachVisibleRect(*target, r,
                      [&](const RECT& part) { gdi::StretchRect(dst, part, view, map, keyed, key); });

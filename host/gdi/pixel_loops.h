@@ -75,14 +75,35 @@ inline void KeyedCopyRect(Bitmap& target, const RECT& r, const SourceView& sourc
   }
 }
 
-// Nearest-pixel scaling: target column c reads source column
-// columns[c - mapLeft], target row y reads source row rows[y - mapTop].
+// Nearest-pixel scaling: target column c reads the pixel columns[c - mapLeft]
+// of a source row counted from the view's originX, target row y reads
+// source row rows[y - mapTop].
 struct StretchMap {
   std::vector<int> columns;
   std::vector<int> rows;
   int mapLeft = 0;
   int mapTop = 0;
+  bool doubled = false;  // exactly two target columns for every source column
 };
+
+// One row of a doubling stretch: after a possible lone first pixel, every
+// source pixel fills two target pixels.
+inline void DoubleRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s,
+                      const int* cols, int w) {
+  int i = 0;
+  if (w >= 2 && cols[0] != cols[1]) {
+    d[0] = s[cols[0]];
+    i = 1;
+  }
+  const std::uint32_t* __restrict p = s + (i < w ? cols[i] : 0);
+  const int pairs = (w - i) / 2;
+  for (int k = 0; k < pairs; ++k) {
+    d[i + 2 * k] = p[k];
+    d[i + 2 * k + 1] = p[k];
+  }
+  i += 2 * pairs;
+  if (i < w) d[i] = s[cols[i]];
+}
 
 // keyed: leave target pixels whose source pixel is exactly key.
 inline void StretchRect(Bitmap& target, const RECT& r, const SourceView& source,
@@ -99,13 +120,15 @@ inline void StretchRect(Bitmap& target, const RECT& r, const SourceView& source,
     }
     const std::uint32_t* __restrict s =
         source.pixels + static_cast<std::ptrdiff_t>(sy - source.originY) * source.stride;
-    if (keyed) {
+    if (!keyed && map.doubled) {
+      DoubleRow(d, s, cols, w);
+    } else if (keyed) {
       for (int i = 0; i < w; ++i) {
-        const std::uint32_t p = s[cols[i] - source.originX];
+        const std::uint32_t p = s[cols[i]];
         d[i] = p == key ? d[i] : p;
       }
     } else {
-      for (int i = 0; i < w; ++i) d[i] = s[cols[i] - source.originX];
+      for (int i = 0; i < w; ++i) d[i] = s[cols[i]];
     }
   }
 }

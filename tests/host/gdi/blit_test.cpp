@@ -68,6 +68,27 @@ TEST(Blit, StretchBltSamplesTheNearestPixel) {
   for (int x = 0; x < 5; ++x) EXPECT_EQ(odd.At(x, 0), Tag(expected[x], 0)) << x;
 }
 
+TEST(Blit, DoublingStartsCleanlyOnEitherHalfOfASourcePixel) {
+  Canvas source(4, 1);
+  Tagged(source);
+  for (int x : {-1, 0, 1}) {
+    Canvas target(9, 1, kBack);
+    EXPECT_TRUE(StretchBlt(target.dc(), x, 0, 8, 1, source.dc(), 0, 0, 4, 1, SRCCOPY));
+    for (int t = 0; t < 9; ++t) {
+      const int i = t - x;
+      EXPECT_EQ(target.At(t, 0), i >= 0 && i < 8 ? Tag(i / 2, 0) : kBack) << x << ":" << t;
+    }
+  }
+  // A clip rectangle that begins on the second half of a doubled pixel.
+  Canvas clipped(8, 1, kBack);
+  clipped.dc()->clipped = true;
+  clipped.dc()->clip.Add(RECT{3, 0, 6, 1});
+  EXPECT_TRUE(StretchBlt(clipped.dc(), 0, 0, 8, 1, source.dc(), 0, 0, 4, 1, SRCCOPY));
+  clipped.dc()->clipped = false;
+  const COLORREF expected[] = {kBack, kBack, kBack, Tag(1, 0), Tag(2, 0), Tag(2, 0), kBack, kBack};
+  for (int t = 0; t < 8; ++t) EXPECT_EQ(clipped.At(t, 0), expected[t]) << t;
+}
+
 TEST(Blit, TransparentImageSkipsExactlyTheKeyColour) {
   Canvas picture(3, 1);
   picture.Set(0, 0, kPink);
@@ -152,7 +173,7 @@ std::vector<std::uint32_t> Reference(const std::vector<std::uint32_t>& target, i
 TEST(Blit, RandomCopiesMatchThePerPixelReference) {
   std::mt19937 random(20240611);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-  for (int n = 0; n < 400; ++n) {
+  for (int n = 0; n < 600; ++n) {
     Canvas a(pick(1, 12), pick(1, 12));
     Canvas b(pick(1, 12), pick(1, 12));
     const std::uint32_t key = ToPixel(kPink);
@@ -175,6 +196,8 @@ TEST(Blit, RandomCopiesMatchThePerPixelReference) {
     }
     Op op{pick(0, 2),   pick(-6, 12), pick(-6, 12), pick(-2, 16), pick(-2, 16),
           pick(-6, 12), pick(-6, 12), pick(-2, 16), pick(-2, 16)};
+    // Exact doubling has a loop of its own.
+    if (op.kind == 1 && pick(0, 2) == 0) op.w = 2 * op.sw;
     const std::vector<std::uint32_t> expected =
         Reference(target.bitmap().pixels, target.bitmap().width, target.bitmap().height,
                   source.bitmap().pixels, source.bitmap().width, source.bitmap().height,
