@@ -79,6 +79,21 @@ TEST_F(Script, CommentsBlankAndBadLinesRunNothingAndBadOnesAreLogged) {
                                       "device: tap 1 1", "device: end of script"}));
 }
 
+TEST_F(Script, GarbageLinesNeverCrashAndAreRefused) {
+  std::string binary = "\x01\xff\x7f tap \x00 9";
+  harness::Boot({"tap 1e3 5", "tap +5 5", "wait 99999999999", "key 0", "key 255", "key",
+                 "shot /nonexistent-folder/x.png", "turn now", std::string(100000, 'x'), binary});
+  harness::MakeWindow();
+  EXPECT_EQ(harness::Loop(), 0);
+  EXPECT_TRUE(Input().empty());
+  ASSERT_EQ(harness::deviceLog.size(), 12u);
+  EXPECT_EQ(harness::deviceLog[6], "device: shot /nonexistent-folder/x.png");
+  EXPECT_EQ(harness::deviceLog[7], "device: shot failed: cannot write /nonexistent-folder/x.png");
+  for (std::size_t i : {0u, 1u, 2u, 3u, 4u, 5u, 8u, 9u, 10u}) {
+    EXPECT_EQ(harness::deviceLog[i].rfind("device: ignored: ", 0), 0u) << harness::deviceLog[i];
+  }
+}
+
 TEST_F(Script, MessageBoxesTakeTheScriptsAnswersInOrderAndAreLogged) {
   harness::Boot({"answer yes", "answer no", "answer yes", "answer ok"});
   harness::MakeWindow();
