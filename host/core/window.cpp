@@ -363,8 +363,16 @@ BOOL TranslateMessage(const MSG* msg) {
 LRESULT DispatchMessageW(const MSG* msg) {
   if (msg == nullptr) return 0;
   if (msg->message == WM_TIMER && msg->lParam != 0) {
-    if (!IsLiveWindow(msg->hwnd)) return 0;
-    reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
+    // Only a callback that a live timer was set with is called: a posted
+    // WM_TIMER with any other lParam must not jump to an arbitrary address.
+    Window* w = Live(msg->hwnd);
+    if (w == nullptr) return 0;
+    for (const Timer& t : w->timers) {
+      if (t.id == msg->wParam && reinterpret_cast<LPARAM>(t.callback) == msg->lParam) {
+        t.callback(w, WM_TIMER, msg->wParam, GetTickCount());
+        return 0;
+      }
+    }
     return 0;
   }
   return SendMessageW(msg->hwnd, msg->message, msg->wParam, msg->lParam);

@@ -95,6 +95,9 @@ TEST_F(Timers, TimerCallbackIsCalledInsteadOfTheProcedure) {
     EXPECT_EQ(id, 9u);
     ++calls;
   });
+  // A posted WM_TIMER whose lParam is no timer's callback calls nothing.
+  PostMessageW(w, WM_TIMER, 9, 0x1234);
+  PostMessageW(w, WM_TIMER, 8, reinterpret_cast<LPARAM>(&calls));
   harness::Loop();
   EXPECT_EQ(calls, 3);
   EXPECT_EQ(harness::Count(WM_TIMER), 0);
