@@ -29,6 +29,11 @@ struct Device::Shared {
   int exitCode = 0;
   std::vector<std::string> log;
   std::thread program;
+  std::optional<host::Bitmap> finalPicture;  // the framebuffer as the program left it
+
+  const host::Bitmap& Picture() const {
+    return finalPicture ? *finalPicture : host::device::Framebuffer();
+  }
 
   // Called on the program's thread whenever it waits for input.
   std::optional<std::string> NextLine() {
@@ -127,6 +132,9 @@ int Device::End() {
   // program waits, so a program that honours it always returns.
   s.Give(std::nullopt);
   s.program.join();
+  const host::Bitmap& fb = host::device::Framebuffer();
+  s.finalPicture.emplace(fb.width, fb.height);
+  s.finalPicture->pixels = fb.pixels;
   host::device::Stop();
   return s.exitCode;
 }
@@ -137,7 +145,7 @@ bool Device::Running() const {
 }
 
 host::COLORREF Device::Pixel(int x, int y) const {
-  const host::Bitmap& fb = host::device::Framebuffer();
+  const host::Bitmap& fb = shared_->Picture();
   if (x < 0 || y < 0 || x >= fb.width || y >= fb.height) return host::CLR_INVALID;
   return host::ToColorRef(fb.Row(y)[x]);
 }
@@ -147,7 +155,7 @@ std::string Device::SaveShot(const std::string& name) const {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   std::string path = (folder / (name + ".png")).string();
-  return host::device::WritePng(host::device::Framebuffer(), path) ? path : std::string();
+  return host::device::WritePng(shared_->Picture(), path) ? path : std::string();
 }
 
 const std::string& Device::RegistryPath() const { return shared_->registryPath; }

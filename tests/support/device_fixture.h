@@ -65,6 +65,7 @@ class Device {
   bool Running() const;
 
   // The framebuffer pixel (device pixels) as a colour; CLR_INVALID outside.
+  // After the end, the picture the program left.
   host::COLORREF Pixel(int x, int y) const;
   // Saves the framebuffer as <build folder>/test-shots/<name>.png; returns
   // the path, or an empty string when it cannot be written.

@@ -132,6 +132,8 @@ TEST(Fixture, DrivesTheProgramInLockstepAndReadsItsOutputs) {
   EXPECT_EQ(log[1], "device: tap 30 40");
   EXPECT_EQ(device.End(), 100) << "the script's end posts quit(0)";
   EXPECT_FALSE(device.Running());
+  EXPECT_EQ(device.Pixel(30, 40), RGB(0x33, 0x66, 0x99)) << "the last picture stays readable";
+  EXPECT_EQ(device.Pixel(320, 0), CLR_INVALID);
 }
 
 TEST(Fixture, StartsFromGivenRegistryTextAndSeesTheProgramEndItself) {
