@@ -1,0 +1,101 @@
+#include "tests/animation/play_fixture.h"
+
+#include <cstdio>
+
+#include <vector>
+
+#include "game/play_state.h"
+#include "host/entry.h"
+#include "host/internal/audio.h"
+#include "platform/sound_effects.h"
+
+namespace anim_test {
+
+void FillWithoutRuns(std::int32_t (&colours)[36]) {
+  // Rows shift by two colours, so neither a row nor a column repeats a
+  // colour within three cells.
+  for (std::int32_t cell = 0; cell < 36; ++cell) {
+    const std::int32_t row = cell / 6;
+    const std::int32_t column = cell % 6;
+    colours[cell] = (column + 2 * row) % 6 + 1;
+  }
+}
+
+GameVariables SavedGame(std::int32_t mode, std::int32_t speed) {
+  GameVariables v{};
+  v.settingsInitialised = 1;
+  v.soundVolume = 100;
+  v.soundOn = 1;
+  v.gameMode = mode;
+  v.gameSpeed = speed;
+  v.score = 1000;
+  v.level = 1;
+  v.paintColour = 1;
+  v.paintReserve = 40;
+  FillWithoutRuns(v.boardColours);
+  v.ballStyle = 1;
+  v.panicClock = 99;
+  return v;
+}
+
+std::string RegistryWith(const GameVariables& saved) {
+  std::string text =
+      "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quorvane\\Glimmerix\\Swirlywoo2]\n"
+      "\"GameVariables\"=hex:";
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&saved);
+  for (std::size_t i = 0; i < sizeof saved; ++i) {
+    char hex[4];
+    std::snprintf(hex, sizeof hex, "%02x", bytes[i]);
+    if (i > 0) text += ',';
+    text += hex;
+  }
+  text += "\n";
+  return text;
+}
+
+std::unique_ptr<swirly::test::Device> BootResumed(const GameVariables& saved, int width,
+                                                  int height) {
+  swirly::test::BootOptions options;
+  options.entry = WinMain;
+  options.width = width;
+  options.height = height;
+  options.startTick = 5000;
+  options.registryText = RegistryWith(saved);
+  return std::make_unique<swirly::test::Device>(options);
+}
+
+void Tick(swirly::test::Device& device, int ticks) {
+  device.Wait(static_cast<std::uint32_t>(2 * ticks));
+}
+
+void Pump(swirly::test::Device& device, int ticks) {
+  for (int i = 0; i < ticks; ++i) {
+    if (play.levelBadgeRefresh == RefreshIdle) play.levelBadgeRefresh = RefreshRequested;
+    device.Wait(2);
+  }
+}
+
+SoundProbe::SoundProbe(std::int32_t sound) {
+  for (std::int32_t k = 0; k < EffectSoundCount; ++k) effectSounds[k].volume(k == sound ? 64 : 0);
+  Drain();
+}
+
+SoundProbe::~SoundProbe() {
+  for (host::hssSound& sound : effectSounds) sound.volume(64);
+}
+
+void SoundProbe::Drain() {
+  std::vector<std::int16_t> frames(2 * 22050);
+  for (int second = 0; second < 10; ++second) host::audio::Render(frames.data(), 22050);
+}
+
+bool SoundProbe::Heard() {
+  std::vector<std::int16_t> frames(2 * 4000);
+  host::audio::Render(frames.data(), 4000);
+  bool heard = false;
+  for (std::int16_t sample : frames) heard = heard || sample != 0;
+  Drain();
+  return heard;
+}
+
+}  // namespace anim_test
