@@ -1,6 +1,132 @@
 #include "gamescreen/game_screen.h"
 
-std::int32_t chromeRepaintRequest = 0;
+#include "animation/steppers.h"
+#include "game/game_tick.h"
+#include "game/game_variables.h"
+#include "game/play_state.h"
+#include "gamescreen/board.h"
+#include "gamescreen/build.h"
+#include "gamescreen/layout.h"
+#include "gamescreen/surfaces.h"
+#include "gamescreen/widgets.h"
+#include "gamescreen/word_strip.h"
+#include "platform/bitmap_bank.h"
+#include "platform/draw.h"
+#include "shell/main_window.h"
+#include "shell/screen_layout.h"
+#include "ui/ui_state.h"
 
-// TODO(#6): the board, pipes, widgets and frame order of the game screen.
-void PaintGameScreen(host::HWND, host::HDC) {}
+using namespace host;
+
+std::int32_t chromeRepaintRequest = 0;
+std::int32_t soundIconDirty = 0;
+
+namespace {
+
+constexpr std::int32_t NoBoardCursor = 500;
+
+void Keyed(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, std::int32_t x,
+           std::int32_t y, KeyColour key) {
+  const std::int32_t f = DeviceFactor();
+  BlitTransparent(dc, picture, width * f, height * f, x, y, key.red, key.green, key.blue);
+}
+
+}  // namespace
+
+void PaintGameScreen(HWND window, HDC screenDC) {
+  CreateGameScreenSurfaces(screenDC);
+  HDC fieldDC = fieldSurface.dc;
+  HDC tileDC = tileSurface.dc;
+  HDC topStripDC = topStripSurface.dc;
+  HDC leftStripDC = leftStripSurface.dc;
+  HDC reserveTubeDC = reserveTubeSurface.dc;
+  HDC cellDC = cellSurface.dc;
+  HDC splatDC = splatSurface.dc;
+  HDC wordStripDC = wordStripSurface.dc;
+  HDC scoreBoxDC = scoreBoxSurface.dc;
+  HDC timeBoxDC = timeBoxSurface.dc;
+
+  if (play.restoredGame == 1) play.fullRedrawRequest = 1;
+  if (play.fullRedrawRequest >= 1) {
+    SetGameScreenLayout();
+    keyCursor = NoBoardCursor;
+    BuildGameScreen(window, screenDC, fieldDC, tileDC, topStripDC, leftStripDC, reserveTubeDC,
+                    cellDC, splatDC, wordStripDC, scoreBoxDC, timeBoxDC);
+    RunGameTick(window);
+    play.fullRedrawRequest = 0;
+    if (play.restoredGame == 1) DrawWordStrip(screenDC, wordStripDC);
+    play.restoredGame = 0;
+  }
+
+  if (chromeRepaintRequest == 1) {
+    RepaintGameChrome(window, screenDC, fieldDC, tileDC, topStripDC, leftStripDC, reserveTubeDC,
+                      cellDC, splatDC, wordStripDC, scoreBoxDC, timeBoxDC);
+    if (windowInactive != 1) chromeRepaintRequest = 0;
+  }
+
+  if (soundIconDirty > 0) {
+    HBITMAP speaker = gameVariables.soundOn == 1 ? soundOnBitmap : soundOffBitmap;
+    BlitTransparentCentredScaled(screenDC, speaker, 17, 17, iconAnchorX - 36, iconAnchorY,
+                                 keyPink.red, keyPink.green, keyPink.blue);
+    soundIconDirty = 0;
+  }
+
+  AnimatePipeFeeds(window, screenDC, fieldDC, topStripDC);
+  AnimateFallingBalls(window, screenDC, fieldDC, tileDC);
+  AnimatePaintSplats(window, screenDC, fieldDC, cellDC, splatDC);
+  DrawReserveTube(screenDC, reserveTubeDC);
+  DrawScoreAndTimeBox(screenDC, scoreBoxDC, timeBoxDC);
+  AnimateLeftPipeIntake(window, screenDC, fieldDC, tileDC, topStripDC, leftStripDC);
+  AnimateTopPipeIntake(window, screenDC, fieldDC, tileDC, topStripDC, leftStripDC);
+  AnimateRightPipeIntake(window, screenDC, fieldDC, tileDC, topStripDC, leftStripDC);
+  AnimateBottomPipeIntake(window, screenDC, fieldDC, tileDC, topStripDC, leftStripDC);
+  AnimateLevelUp(window, screenDC, fieldDC);
+
+  if (play.boardRedrawRequest == 1) {
+    DrawBoardBalls(window, screenDC, fieldDC);
+    play.boardRedrawRequest = 0;
+  }
+
+  if (play.wordBonusFrame > 0) {
+    Keyed(fieldDC, wordBonusBannerBitmap, 150, 38, 33, 90, keyGrey);
+    if (play.wordBonusFrame >= 24) {
+      play.wordBonusFrame = 0;
+      DrawBoardBalls(window, screenDC, fieldDC);
+    }
+  }
+
+  // Only a pass that the tick caused (state Invalidated) draws a widget.
+  if (play.wordStripRefresh == RefreshInvalidated) {
+    DrawWordStrip(screenDC, wordStripDC);
+    play.wordStripRefresh = RefreshIdle;
+  }
+  if (play.paintPotRefresh == RefreshInvalidated) {
+    RollAndDrawPaintPot(screenDC);
+    play.paintPotRefresh = RefreshIdle;
+  }
+  if (play.levelBadgeRefresh == RefreshInvalidated) {
+    DrawLevelBadge(screenDC);
+    play.levelBadgeRefresh = RefreshIdle;
+  }
+
+  AnimateBonusMarker(window, screenDC, fieldDC);
+  AnimateGameOver(window, screenDC, fieldDC, tileDC);
+  AnimatePaintDrip(window, screenDC);
+
+  if (play.cursorMoved == 1) {
+    play.boardAnimating = 1;
+    DrawBoardBalls(window, screenDC, fieldDC);
+    play.cursorMoved = 0;
+  }
+
+  // Only a cell index draws the frame; 500 and anything else out of the
+  // board stand for no cursor.
+  if (gameVariables.useKeys == 1 && keyCursor >= 0 && keyCursor < BoardCells) {
+    LocateCursorCell(keyCursor);
+    Keyed(fieldDC, cursorFrameBitmap, 30, 30, cursorLeft, cursorTop, keyPink);
+  }
+
+  BlitDcRect(screenDC, fieldDC, 0, 0, screenShiftX + centreOffsetX, screenShiftY + centreOffsetY,
+             216, 216);
+  AnimateExtraPopup(window, screenDC);
+}
