@@ -1,0 +1,168 @@
+// Runs taken into the pipes ball by ball in resumed games: the far cell
+// emptied, the letters collected and moved, the heat, the hot-pipe bonus,
+// the intake sound, and the claims cleared after the last ball.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/game_variables.h"
+#include "game/paint.h"
+#include "game/play_state.h"
+#include "platform/sound_effects.h"
+#include "tests/animation/play_fixture.h"
+
+namespace {
+
+using anim_test::BootResumed;
+using anim_test::Pump;
+using anim_test::SavedGame;
+using anim_test::SoundProbe;
+
+// Pumps until the pipe's count changes; false after 30 ticks without.
+bool UntilTaken(swirly::test::Device& device, const std::int32_t& runs) {
+  const std::int32_t before = runs;
+  for (int i = 0; i < 30; ++i) {
+    Pump(device);
+    if (runs != before) return runs == before - 1;
+  }
+  return false;
+}
+
+struct SideCase {
+  const char* name;
+  std::int32_t* runs;     // the pipe's counter (line 2)
+  std::int32_t* heat;     // the pipe's heat (line 2)
+  std::int32_t cells[3];  // balls 0, 1, 2 from the pipe outward
+};
+
+std::vector<SideCase> LineTwoPipes() {
+  GameVariables& v = gameVariables;
+  return {
+      {"left", &play.leftRuns[1], &v.leftPipeHeat[2], {6, 7, 8}},
+      {"top", &play.topRuns[1], &v.topPipeHeat[2], {1, 7, 13}},
+      {"right", &play.rightRuns[1], &v.rightPipeHeat[2], {11, 10, 9}},
+      {"bottom", &play.bottomRuns[1], &v.bottomPipeHeat[2], {31, 25, 19}},
+  };
+}
+
+TEST(Intake, TakesTheFarCellFirstAndMovesTheLettersTowardThePipe) {
+  for (std::size_t i = 0; i < 4; ++i) {
+    auto device = BootResumed(SavedGame(GameEasy, 1));
+    const SideCase s = LineTwoPipes()[i];
+    SCOPED_TRACE(s.name);
+    GameVariables& v = gameVariables;
+    for (std::int32_t cell : s.cells) v.boardColours[cell] = BallGreen;
+    v.boardLetters[s.cells[0]] = 1;
+    v.boardLetters[s.cells[2]] = 3;
+    *s.heat = 2;
+    *s.runs = 3;
+    play.runClaims[RunLeft][1] = 1;
+    const std::int32_t score = v.score;
+
+    ASSERT_TRUE(UntilTaken(*device, *s.runs));
+    EXPECT_EQ(v.boardColours[s.cells[2]], BallEmpty);
+    EXPECT_EQ(v.wordSlots[1], 1) << "the leading ball's letter is collected";
+    EXPECT_EQ(v.boardLetters[s.cells[1]], 3) << "the far letter moves one cell";
+    EXPECT_EQ(v.boardLetters[s.cells[2]], 0);
+    EXPECT_EQ(*s.heat, 3);
+    EXPECT_EQ(v.score, score + 284);
+    EXPECT_EQ(play.runClaims[RunLeft][1], 1) << "claims stand until the last ball";
+
+    ASSERT_TRUE(UntilTaken(*device, *s.runs));
+    EXPECT_EQ(v.boardColours[s.cells[1]], BallEmpty);
+    EXPECT_EQ(v.boardLetters[s.cells[0]], 3);
+    EXPECT_EQ(*s.heat, 4);
+
+    ASSERT_TRUE(UntilTaken(*device, *s.runs));
+    EXPECT_EQ(v.boardColours[s.cells[0]], BallEmpty);
+    EXPECT_EQ(v.boardLetters[s.cells[0]], 0);
+    EXPECT_EQ(v.wordSlots[3], 1);
+    EXPECT_EQ(*s.heat, 5);
+    EXPECT_EQ(v.score, score + 2 * 284);
+    EXPECT_EQ(play.runClaims[RunLeft][1], 0) << "the last ball clears every claim";
+  }
+}
+
+TEST(Intake, ARedHotPipePaysForEveryBallAfterTheOneThatHeatsItToTen) {
+  for (std::size_t i = 0; i < 4; ++i) {
+    auto device = BootResumed(SavedGame(GameEasy, 2));
+    const SideCase s = LineTwoPipes()[i];
+    SCOPED_TRACE(s.name);
+    GameVariables& v = gameVariables;
+    v.level = 3;
+    for (std::int32_t cell : s.cells) v.boardColours[cell] = BallPurple;
+    *s.heat = 9;
+    *s.runs = 3;
+    const std::int32_t score = v.score;
+    const std::int32_t refill = play.pendingRefill;
+    ASSERT_TRUE(UntilTaken(*device, *s.runs));
+    EXPECT_EQ(*s.heat, 10);
+    EXPECT_EQ(v.score, score) << "the ball that brings the pipe to 10 pays nothing";
+    ASSERT_TRUE(UntilTaken(*device, *s.runs));
+    ASSERT_TRUE(UntilTaken(*device, *s.runs));
+    EXPECT_EQ(*s.heat, 10);
+    EXPECT_EQ(v.score, score + 2 * 214 * 3);
+    EXPECT_EQ(play.pendingRefill, refill + 2 * 3);
+    EXPECT_EQ(intakeSoundTier, 4);
+  }
+}
+
+TEST(Intake, EachBallSoundsOnceAtTheTierOfItsPipesHeat) {
+  auto device = BootResumed(SavedGame(GameEasy, 1));
+  GameVariables& v = gameVariables;
+  SoundProbe intake(SoundIntakeTier1);
+  for (std::int32_t cell : {6, 7, 8}) v.boardColours[cell] = BallRed;
+  play.leftRuns[1] = 3;
+  int heard = 0;
+  for (int i = 0; i < 30 && play.leftRuns[1] != 0; ++i) {
+    Pump(*device);
+    if (intake.Heard()) ++heard;
+  }
+  EXPECT_EQ(play.leftRuns[1], 0);
+  EXPECT_EQ(heard, 3);
+  EXPECT_EQ(intakeSoundSide, PipeLeft);
+}
+
+TEST(Intake, HeatPipesNeverWarmAndTheLastBallPaysOnlyUnderTheNewChoice) {
+  auto device = BootResumed(SavedGame(GameHeat, 3));
+  GameVariables& v = gameVariables;
+  for (std::int32_t cell : {6, 7}) v.boardColours[cell] = BallBlue;
+  v.leftPipeHeat[2] = 10;
+  play.leftRuns[1] = 2;
+  const std::int32_t score = v.score;
+  ASSERT_TRUE(UntilTaken(*device, play.leftRuns[1]));
+  EXPECT_EQ(v.score, score + 214);
+  ASSERT_TRUE(UntilTaken(*device, play.leftRuns[1]));
+  const bool stillHot = v.leftPipeHeat[2] == 10;
+  EXPECT_EQ(v.score, score + 214 + (stillHot ? 214 : 0));
+  for (std::int32_t k = 1; k <= 6; ++k) {
+    for (std::int32_t heat :
+         {v.leftPipeHeat[k], v.topPipeHeat[k], v.rightPipeHeat[k], v.bottomPipeHeat[k]}) {
+      EXPECT_TRUE(heat == 0 || heat == 10) << "heat follows the hot-pipe choice only";
+    }
+  }
+}
+
+TEST(Intake, APaintedRunIsDetectedAndCarriedOff) {
+  auto device = BootResumed(SavedGame(GameEasy, 3));
+  GameVariables& v = gameVariables;
+  v.paintColour = BallRed;
+  ApplyPaintToCell(1);  // row 0 reads red, red, red, green, ...
+  ApplyPaintToCell(2);
+  Pump(*device, 6);
+  ASSERT_EQ(v.boardColours[1], BallRed);
+  ASSERT_EQ(v.boardColours[2], BallRed);
+  const std::int32_t score = v.score;
+  bool claimed = false;
+  for (int i = 0; i < 120 && !(claimed && play.leftRuns[0] == 0); ++i) {
+    Pump(*device);
+    claimed = claimed || play.leftRuns[0] != 0;
+  }
+  EXPECT_TRUE(claimed) << "the run next to the left pipe of row 1 is accepted";
+  EXPECT_EQ(play.leftRuns[0], 0);
+  EXPECT_GT(v.score, score);
+  EXPECT_EQ(v.leftPipeHeat[1], 3) << "three balls taken";
+}
+
+}  // namespace
