@@ -15,6 +15,7 @@
 
 #include "host/core/device.h"
 #include "host/internal/objects.h"
+#include "host/internal/utf.h"
 #include "host/resource.h"
 #include "host/window.h"
 
@@ -109,8 +110,6 @@ void Enqueue(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Swaps the screen's width and height, as turning the device.
 void TurnScreen();
 RECT ClientRect();
-
-std::string ToUtf8(std::u16string_view text);
 
 // Single instance (single_instance.cpp): listening starts when a window is
 // created and ends when it is destroyed; a second start of the same class

@@ -1,5 +1,7 @@
 #include "host/text/fonts.h"
 
+#include "host/internal/utf.h"
+
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -271,36 +273,6 @@ const text::CachedGlyph& FontFaces::Lookup(char32_t codePoint) {
 namespace text {
 namespace {
 
-std::string ToUtf8(const WCHAR* name, std::size_t capacity) {
-  std::string out;
-  for (std::size_t i = 0; i < capacity && name[i] != 0; ++i) {
-    char32_t c = name[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < capacity && name[i + 1] >= 0xDC00 &&
-        name[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (name[i + 1] - 0xDC00);
-      ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
 struct FontKey {
   std::string family;
   LONG height;  // as given, after the default and the clamp
@@ -312,7 +284,8 @@ struct FontKey {
 
 FontKey KeyOf(const LOGFONTW& d) {
   FontKey key;
-  key.family = ToUtf8(d.lfFaceName, LF_FACESIZE);
+  key.family = ToUtf8(std::u16string_view(
+      d.lfFaceName, std::find(d.lfFaceName, d.lfFaceName + LF_FACESIZE, u'\0') - d.lfFaceName));
   if (key.family.empty()) key.family = "Tahoma";
   key.height = d.lfHeight == 0 ? kDefaultCellHeight
                                : std::clamp<LONG>(d.lfHeight, -kLargestHeight, kLargestHeight);
