@@ -36,6 +36,13 @@ struct SideCase {
   std::int32_t cells[3];  // balls 0, 1, 2 from the pipe outward
 };
 
+std::vector<SideCase> LineTwoPipes();
+
+// One process per side: every boot starts from the program's own state.
+class OnSide : public ::testing::TestWithParam<std::size_t> {};
+INSTANTIATE_TEST_SUITE_P(Sides, OnSide, ::testing::Values(0u, 1u, 2u, 3u),
+                         [](const auto& named) { return LineTwoPipes()[named.param].name; });
+
 std::vector<SideCase> LineTwoPipes() {
   GameVariables& v = gameVariables;
   return {
@@ -46,66 +53,64 @@ std::vector<SideCase> LineTwoPipes() {
   };
 }
 
-TEST(Intake, TakesTheFarCellFirstAndMovesTheLettersTowardThePipe) {
-  for (std::size_t i = 0; i < 4; ++i) {
-    auto device = BootResumed(SavedGame(GameEasy, 1));
-    const SideCase s = LineTwoPipes()[i];
-    SCOPED_TRACE(s.name);
-    GameVariables& v = gameVariables;
-    for (std::int32_t cell : s.cells) v.boardColours[cell] = BallGreen;
-    v.boardLetters[s.cells[0]] = 1;
-    v.boardLetters[s.cells[2]] = 3;
-    *s.heat = 2;
-    *s.runs = 3;
-    play.runClaims[RunLeft][1] = 1;
-    const std::int32_t score = v.score;
+TEST_P(OnSide, TakesTheFarCellFirstAndMovesTheLettersTowardThePipe) {
+  const std::size_t i = GetParam();
+  auto device = BootResumed(SavedGame(GameEasy, 1));
+  const SideCase s = LineTwoPipes()[i];
+  SCOPED_TRACE(s.name);
+  GameVariables& v = gameVariables;
+  for (std::int32_t cell : s.cells) v.boardColours[cell] = BallGreen;
+  v.boardLetters[s.cells[0]] = 1;
+  v.boardLetters[s.cells[2]] = 3;
+  *s.heat = 2;
+  *s.runs = 3;
+  play.runClaims[RunLeft][1] = 1;
+  const std::int32_t score = v.score;
 
-    ASSERT_TRUE(UntilTaken(*device, *s.runs));
-    EXPECT_EQ(v.boardColours[s.cells[2]], BallEmpty);
-    EXPECT_EQ(v.wordSlots[1], 1) << "the leading ball's letter is collected";
-    EXPECT_EQ(v.boardLetters[s.cells[1]], 3) << "the far letter moves one cell";
-    EXPECT_EQ(v.boardLetters[s.cells[2]], 0);
-    EXPECT_EQ(*s.heat, 3);
-    EXPECT_EQ(v.score, score + 284);
-    EXPECT_EQ(play.runClaims[RunLeft][1], 1) << "claims stand until the last ball";
+  ASSERT_TRUE(UntilTaken(*device, *s.runs));
+  EXPECT_EQ(v.boardColours[s.cells[2]], BallEmpty);
+  EXPECT_EQ(v.wordSlots[1], 1) << "the leading ball's letter is collected";
+  EXPECT_EQ(v.boardLetters[s.cells[1]], 3) << "the far letter moves one cell";
+  EXPECT_EQ(v.boardLetters[s.cells[2]], 0);
+  EXPECT_EQ(*s.heat, 3);
+  EXPECT_EQ(v.score, score + 284);
+  EXPECT_EQ(play.runClaims[RunLeft][1], 1) << "claims stand until the last ball";
 
-    ASSERT_TRUE(UntilTaken(*device, *s.runs));
-    EXPECT_EQ(v.boardColours[s.cells[1]], BallEmpty);
-    EXPECT_EQ(v.boardLetters[s.cells[0]], 3);
-    EXPECT_EQ(*s.heat, 4);
+  ASSERT_TRUE(UntilTaken(*device, *s.runs));
+  EXPECT_EQ(v.boardColours[s.cells[1]], BallEmpty);
+  EXPECT_EQ(v.boardLetters[s.cells[0]], 3);
+  EXPECT_EQ(*s.heat, 4);
 
-    ASSERT_TRUE(UntilTaken(*device, *s.runs));
-    EXPECT_EQ(v.boardColours[s.cells[0]], BallEmpty);
-    EXPECT_EQ(v.boardLetters[s.cells[0]], 0);
-    EXPECT_EQ(v.wordSlots[3], 1);
-    EXPECT_EQ(*s.heat, 5);
-    EXPECT_EQ(v.score, score + 2 * 284);
-    EXPECT_EQ(play.runClaims[RunLeft][1], 0) << "the last ball clears every claim";
-  }
+  ASSERT_TRUE(UntilTaken(*device, *s.runs));
+  EXPECT_EQ(v.boardColours[s.cells[0]], BallEmpty);
+  EXPECT_EQ(v.boardLetters[s.cells[0]], 0);
+  EXPECT_EQ(v.wordSlots[3], 1);
+  EXPECT_EQ(*s.heat, 5);
+  EXPECT_EQ(v.score, score + 2 * 284);
+  EXPECT_EQ(play.runClaims[RunLeft][1], 0) << "the last ball clears every claim";
 }
 
-TEST(Intake, ARedHotPipePaysForEveryBallAfterTheOneThatHeatsItToTen) {
-  for (std::size_t i = 0; i < 4; ++i) {
-    auto device = BootResumed(SavedGame(GameEasy, 2));
-    const SideCase s = LineTwoPipes()[i];
-    SCOPED_TRACE(s.name);
-    GameVariables& v = gameVariables;
-    v.level = 3;
-    for (std::int32_t cell : s.cells) v.boardColours[cell] = BallPurple;
-    *s.heat = 9;
-    *s.runs = 3;
-    const std::int32_t score = v.score;
-    const std::int32_t refill = play.pendingRefill;
-    ASSERT_TRUE(UntilTaken(*device, *s.runs));
-    EXPECT_EQ(*s.heat, 10);
-    EXPECT_EQ(v.score, score) << "the ball that brings the pipe to 10 pays nothing";
-    ASSERT_TRUE(UntilTaken(*device, *s.runs));
-    ASSERT_TRUE(UntilTaken(*device, *s.runs));
-    EXPECT_EQ(*s.heat, 10);
-    EXPECT_EQ(v.score, score + 2 * 214 * 3);
-    EXPECT_EQ(play.pendingRefill, refill + 2 * 3);
-    EXPECT_EQ(intakeSoundTier, 4);
-  }
+TEST_P(OnSide, ARedHotPipePaysForEveryBallAfterTheOneThatHeatsItToTen) {
+  const std::size_t i = GetParam();
+  auto device = BootResumed(SavedGame(GameEasy, 2));
+  const SideCase s = LineTwoPipes()[i];
+  SCOPED_TRACE(s.name);
+  GameVariables& v = gameVariables;
+  v.level = 3;
+  for (std::int32_t cell : s.cells) v.boardColours[cell] = BallPurple;
+  *s.heat = 9;
+  *s.runs = 3;
+  const std::int32_t score = v.score;
+  const std::int32_t refill = play.pendingRefill;
+  ASSERT_TRUE(UntilTaken(*device, *s.runs));
+  EXPECT_EQ(*s.heat, 10);
+  EXPECT_EQ(v.score, score) << "the ball that brings the pipe to 10 pays nothing";
+  ASSERT_TRUE(UntilTaken(*device, *s.runs));
+  ASSERT_TRUE(UntilTaken(*device, *s.runs));
+  EXPECT_EQ(*s.heat, 10);
+  EXPECT_EQ(v.score, score + 2 * 214 * 3);
+  EXPECT_EQ(play.pendingRefill, refill + 2 * 3);
+  EXPECT_EQ(intakeSoundTier, 4);
 }
 
 TEST(Intake, EachBallSoundsOnceAtTheTierOfItsPipesHeat) {

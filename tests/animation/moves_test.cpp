@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/game_variables.h"
 #include "game/paint.h"
 #include "game/play_state.h"
@@ -25,6 +27,12 @@ struct SpeedCase {
 };
 constexpr SpeedCase kSpeeds[] = {{1, 8, 4, 5}, {2, 5, 2, 3}, {3, 4, 2, 2}};
 
+// One process per speed: every boot starts from the program's own state.
+class AtSpeed : public ::testing::TestWithParam<SpeedCase> {};
+INSTANTIATE_TEST_SUITE_P(Speeds, AtSpeed, ::testing::ValuesIn(kSpeeds), [](const auto& named) {
+  return "Speed" + std::to_string(named.param.speed);
+});
+
 // Column 0 waits for a blue lettered ball over a ball in row 1.
 void ArmLaneOverFullColumn() {
   gameVariables.boardColours[0] = BallEmpty;
@@ -33,35 +41,31 @@ void ArmLaneOverFullColumn() {
   play.laneLetter[0] = 2;
 }
 
-TEST(FeedSlide, WritesTheLaneBallIntoTheTopCellOnItsLastStep) {
-  for (const SpeedCase& s : kSpeeds) {
-    SCOPED_TRACE(s.speed);
-    auto device = BootResumed(SavedGame(GameEasy, s.speed));
-    ArmLaneOverFullColumn();
-    Tick(*device, s.feedSteps - 1);
-    EXPECT_EQ(gameVariables.boardColours[0], BallEmpty) << "still sliding";
-    EXPECT_EQ(play.feedCountdown[0] + play.feedTravel[0], 48);
-    EXPECT_EQ(play.laneLetter[0], 2) << "the letter rides on the sliding ball";
-    Tick(*device);
-    EXPECT_EQ(gameVariables.boardColours[0], BallBlue);
-    EXPECT_EQ(gameVariables.boardLetters[0], 2);
-    EXPECT_EQ(play.laneLetter[0], 0);
-    EXPECT_EQ(play.laneBusy[0], 0) << "the lane draws its next ball";
-    EXPECT_EQ(play.feedCountdown[0], 48);
-    EXPECT_EQ(play.feedTravel[0], 0);
-  }
+TEST_P(AtSpeed, FeedSlideWritesTheLaneBallIntoTheTopCellOnItsLastStep) {
+  const SpeedCase s = GetParam();
+  auto device = BootResumed(SavedGame(GameEasy, s.speed));
+  ArmLaneOverFullColumn();
+  Tick(*device, s.feedSteps - 1);
+  EXPECT_EQ(gameVariables.boardColours[0], BallEmpty) << "still sliding";
+  EXPECT_EQ(play.feedCountdown[0] + play.feedTravel[0], 48);
+  EXPECT_EQ(play.laneLetter[0], 2) << "the letter rides on the sliding ball";
+  Tick(*device);
+  EXPECT_EQ(gameVariables.boardColours[0], BallBlue);
+  EXPECT_EQ(gameVariables.boardLetters[0], 2);
+  EXPECT_EQ(play.laneLetter[0], 0);
+  EXPECT_EQ(play.laneBusy[0], 0) << "the lane draws its next ball";
+  EXPECT_EQ(play.feedCountdown[0], 48);
+  EXPECT_EQ(play.feedTravel[0], 0);
 }
 
-TEST(FeedSlide, SoundsTheDropOnceAsTheBallShowsBelowTheMouth) {
-  for (const SpeedCase& s : kSpeeds) {
-    SCOPED_TRACE(s.speed);
-    auto device = BootResumed(SavedGame(GameEasy, s.speed));
-    SoundProbe drop(SoundFeedDrop);
-    ArmLaneOverFullColumn();
-    for (std::int32_t step = 1; step <= s.feedSteps; ++step) {
-      Tick(*device);
-      EXPECT_EQ(drop.Heard(), step == s.dropStep) << "step " << step;
-    }
+TEST_P(AtSpeed, FeedSlideSoundsTheDropOnceAsTheBallShowsBelowTheMouth) {
+  const SpeedCase s = GetParam();
+  auto device = BootResumed(SavedGame(GameEasy, s.speed));
+  SoundProbe drop(SoundFeedDrop);
+  ArmLaneOverFullColumn();
+  for (std::int32_t step = 1; step <= s.feedSteps; ++step) {
+    Tick(*device);
+    EXPECT_EQ(drop.Heard(), step == s.dropStep) << "step " << step;
   }
 }
 
@@ -80,22 +84,20 @@ TEST(FeedSlide, ABallFedOverAGapLandsSilentlyAndFallsOn) {
   EXPECT_TRUE(landed.Heard()) << "it comes to rest on the ball in row 2";
 }
 
-TEST(Falls, MoveBallAndLetterOneRowDownAtArrival) {
-  for (const SpeedCase& s : kSpeeds) {
-    SCOPED_TRACE(s.speed);
-    auto device = BootResumed(SavedGame(GameEasy, s.speed));
-    const std::int32_t colour = gameVariables.boardColours[6];
-    gameVariables.boardLetters[6] = 5;
-    gameVariables.boardColours[12] = BallEmpty;
-    Tick(*device, s.fallSteps - 1);
-    EXPECT_EQ(gameVariables.boardColours[6], colour) << "recorded in its cell while falling";
-    EXPECT_EQ(gameVariables.boardColours[12], BallEmpty);
-    Tick(*device);
-    EXPECT_EQ(gameVariables.boardColours[12], colour);
-    EXPECT_EQ(gameVariables.boardLetters[12], 5);
-    EXPECT_EQ(gameVariables.boardLetters[6], 0);
-    EXPECT_EQ(play.fallRemaining[6], 30);
-  }
+TEST_P(AtSpeed, FallsMoveBallAndLetterOneRowDownAtArrival) {
+  const SpeedCase s = GetParam();
+  auto device = BootResumed(SavedGame(GameEasy, s.speed));
+  const std::int32_t colour = gameVariables.boardColours[6];
+  gameVariables.boardLetters[6] = 5;
+  gameVariables.boardColours[12] = BallEmpty;
+  Tick(*device, s.fallSteps - 1);
+  EXPECT_EQ(gameVariables.boardColours[6], colour) << "recorded in its cell while falling";
+  EXPECT_EQ(gameVariables.boardColours[12], BallEmpty);
+  Tick(*device);
+  EXPECT_EQ(gameVariables.boardColours[12], colour);
+  EXPECT_EQ(gameVariables.boardLetters[12], 5);
+  EXPECT_EQ(gameVariables.boardLetters[6], 0);
+  EXPECT_EQ(play.fallRemaining[6], 30);
 }
 
 TEST(Falls, StandStillWhileTheColumnsTopPipeTakesARun) {
@@ -148,20 +150,18 @@ TEST(Splat, ChromaPaintsTheMixedColour) {
   EXPECT_EQ(gameVariables.boardColours[33], BallOrange);
 }
 
-TEST(Splat, ThePaintFollowsABallThatStartsToFall) {
-  for (const SpeedCase& s : kSpeeds) {
-    SCOPED_TRACE(s.speed);
-    auto device = BootResumed(SavedGame(GameEasy, s.speed));
-    gameVariables.paintColour = BallRed;
-    const std::int32_t above = gameVariables.boardColours[21];
-    ApplyPaintToCell(27);
-    ASSERT_EQ(play.paintAnimStep[27], 1);
-    gameVariables.boardColours[33] = BallEmpty;  // as if a pipe had taken it
-    gameVariables.paintColour = BallRed;
-    for (int i = 0; i < 20; ++i) Pump(*device);
-    EXPECT_EQ(gameVariables.boardColours[33], BallRed) << "the painted ball, one row lower";
-    EXPECT_EQ(gameVariables.boardColours[27], above) << "the ball above keeps its colour";
-  }
+TEST_P(AtSpeed, SplatThePaintFollowsABallThatStartsToFall) {
+  const SpeedCase s = GetParam();
+  auto device = BootResumed(SavedGame(GameEasy, s.speed));
+  gameVariables.paintColour = BallRed;
+  const std::int32_t above = gameVariables.boardColours[21];
+  ApplyPaintToCell(27);
+  ASSERT_EQ(play.paintAnimStep[27], 1);
+  gameVariables.boardColours[33] = BallEmpty;  // as if a pipe had taken it
+  gameVariables.paintColour = BallRed;
+  for (int i = 0; i < 20; ++i) Pump(*device);
+  EXPECT_EQ(gameVariables.boardColours[33], BallRed) << "the painted ball, one row lower";
+  EXPECT_EQ(gameVariables.boardColours[27], above) << "the ball above keeps its colour";
 }
 
 TEST(Splat, ABallTakenDuringItsSplatLeavesNoBallBehind) {
