@@ -39,6 +39,18 @@ TEST_P(ChromeRepaint, PaintsTheFrameAgainWithoutTouchingTheGame) {
   play.scoreDirty = 1;
   play.reserveGaugeDirty = 1;
   RepaintAll();
+  EXPECT_EQ(play.scoreDirty, 0);
+  const Picture scoreBox = Read(scoreBoxBitmap);
+  EXPECT_EQ(
+      Compare(shown, CanvasPixelX(s, 146), CanvasPixelY(s, 250), scoreBox, 0, 0, 8 * f, 20 * f), "")
+      << "the score box, left of the right-aligned score";
+  int ink = 0;
+  for (int y = CanvasPixelY(s, 250); y < CanvasPixelY(s, 266); ++y) {
+    for (int x = CanvasPixelX(s, 176); x < CanvasPixelX(s, 206); ++x) {
+      ink += Near(device.Pixel(x, y), 18, 1, 83, 24);
+    }
+  }
+  EXPECT_GT(ink, 0) << "the saved score in the score colour";
 
   gameVariables.paintColour = BallRed;
   gameVariables.soundOn = 0;
