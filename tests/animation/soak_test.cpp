@@ -1,0 +1,89 @@
+// Long self-playing games on every mode with random paints: nothing
+// crashes, every play value stays in its range, the drawing objects of the
+// platform layer do not pile up, and the game ends in its hand-over.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "game/game_variables.h"
+#include "game/paint.h"
+#include "game/play_state.h"
+#include "host/gdi.h"
+#include "shell/layers.h"
+#include "tests/animation/play_fixture.h"
+
+namespace {
+
+using anim_test::BootResumed;
+using anim_test::SavedGame;
+using anim_test::Tick;
+
+constexpr int kChunks = 120;  // of 50 ticks each
+constexpr int kChunkTicks = 50;
+
+void ExpectInRange() {
+  const GameVariables& v = gameVariables;
+  for (std::int32_t cell = 0; cell < 36; ++cell) {
+    ASSERT_GE(v.boardColours[cell], 0);
+    ASSERT_LE(v.boardColours[cell], 7);
+    ASSERT_GE(v.boardLetters[cell], 0);
+    ASSERT_LE(v.boardLetters[cell], 7);
+  }
+  for (std::int32_t k = 0; k < 6; ++k) {
+    for (std::int32_t runs :
+         {play.leftRuns[k], play.topRuns[k], play.rightRuns[k], play.bottomRuns[k]}) {
+      ASSERT_GE(runs, 0);
+      ASSERT_LE(runs, 6);
+    }
+    for (std::int32_t heat : {v.leftPipeHeat[k + 1], v.topPipeHeat[k + 1], v.rightPipeHeat[k + 1],
+                              v.bottomPipeHeat[k + 1]}) {
+      ASSERT_GE(heat, 0);
+      ASSERT_LE(heat, 10);
+    }
+  }
+  ASSERT_GE(v.level, 1);
+  ASSERT_LE(v.level, 9);
+}
+
+class Soak : public ::testing::TestWithParam<std::int32_t> {};
+INSTANTIATE_TEST_SUITE_P(Modes, Soak, ::testing::Values(1, 2, 3, 4, 5),
+                         [](const auto& named) { return "Mode" + std::to_string(named.param); });
+
+TEST_P(Soak, PlaysThousandsOfTicksWithRandomPaintsAndEndsInTheHandOver) {
+  const std::int32_t mode = GetParam();
+  // CHROMA games are not resumed: an EASY game is resumed and turned into
+  // one before its first Running tick.
+  auto device = BootResumed(SavedGame(mode == GameChroma ? GameEasy : mode, 1 + mode % 3));
+  gameVariables.gameMode = mode;
+  std::mt19937 random(static_cast<unsigned>(mode));
+  std::uniform_int_distribution<std::int32_t> cell(0, 35);
+  std::uniform_int_distribution<int> percent(0, 99);
+
+  std::size_t objects = 0;
+  for (int chunk = 0; chunk < kChunks; ++chunk) {
+    for (int paint = 0; paint < 3; ++paint) ApplyPaintToCell(cell(random));
+    // Keep the game going, and now and then overflow the gauge.
+    if (gameVariables.paintReserve < 20) gameVariables.paintReserve = 40;
+    if (percent(random) < 5) gameVariables.paintReserve = 77;
+    gameVariables.panicClock = 99;
+    Tick(*device, kChunkTicks);
+    ASSERT_EQ(play.gamePhase, GameRunning) << "chunk " << chunk;
+    ExpectInRange();
+    if (chunk == 1) objects = host::LiveObjectCount();
+  }
+  EXPECT_EQ(host::LiveObjectCount(), objects) << "drawing objects are released where made";
+
+  gameVariables.paintReserve = 1;
+  play.pendingDrain = 10;
+  play.pendingRefill = 0;
+  for (int i = 0; i < 40 && play.gamePhase == GameRunning; ++i) Tick(*device, 25);
+  ASSERT_EQ(play.gamePhase, GameOver);
+  for (int i = 0; i < 300 && play.gamePhase == GameOver; ++i) Tick(*device);
+  EXPECT_EQ(play.gamePhase, GameStarting);
+  EXPECT_TRUE(screen == ScreenNameEntry || screen == ScreenHiScores) << screen;
+  EXPECT_EQ(host::LiveObjectCount(), objects);
+}
+
+}  // namespace
