@@ -20,7 +20,7 @@ using anim_test::BootResumed;
 using anim_test::SavedGame;
 using anim_test::Tick;
 
-constexpr int kChunks = 120;  // of 50 ticks each
+constexpr int kChunks = 200;  // of 50 ticks each
 constexpr int kChunkTicks = 50;
 
 void ExpectInRange() {
