@@ -75,10 +75,13 @@ TEST_P(Soak, PlaysThousandsOfTicksWithRandomPaintsAndEndsInTheHandOver) {
   }
   EXPECT_EQ(host::LiveObjectCount(), objects) << "drawing objects are released where made";
 
-  gameVariables.paintReserve = 1;
-  play.pendingDrain = 10;
-  play.pendingRefill = 0;
-  for (int i = 0; i < 40 && play.gamePhase == GameRunning; ++i) Tick(*device, 25);
+  // Run the gauge dry; runs and letters still being taken may refill it.
+  for (int i = 0; i < 40 && play.gamePhase == GameRunning; ++i) {
+    gameVariables.paintReserve = 1;
+    play.pendingDrain = 10;
+    play.pendingRefill = 0;
+    Tick(*device, 25);
+  }
   ASSERT_EQ(play.gamePhase, GameOver);
   for (int i = 0; i < 300 && play.gamePhase == GameOver; ++i) Tick(*device);
   EXPECT_EQ(play.gamePhase, GameStarting);
