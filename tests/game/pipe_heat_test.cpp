@@ -71,16 +71,17 @@ TEST_F(PipeHeatTest, CoolingStepRedrawsIdlePipesAtRest) {
   EXPECT_EQ(gameVariables.rightPipeHeat[1], 5) << "pipe 13 took the ball";
   const auto blits = game_test::CallsNamed("BlitBitmap");
   ASSERT_EQ(blits.size(), 24u - 3u);
-  // Top pipe 1: heat 4, frame 1, side Top, 30 x 18 at (18, 0).
-  EXPECT_EQ(blits[0], (game_test::Call{"BlitBitmap", {2, 4 * 100 + 10 + 1, 30, 18, 18, 0}}));
-  // Second top pipe at heat 0, then pipes 3 and 6 (4 busy, 5 over nothing).
-  EXPECT_EQ(blits[1].args[1], 0 * 100 + 10 + 1);
+  // Pictures are side x 100 + band x 10 + frame. Top pipe 1: heat 4 (Warm),
+  // frame 1, 30 x 18 at (18, 0).
+  EXPECT_EQ(blits[0], (game_test::Call{"BlitBitmap", {2, 100 + 20 + 1, 30, 18, 18, 0}}));
+  // Second top pipe at heat 0 (Cool), then pipes 3 and 6 (4 busy, 5 over nothing).
+  EXPECT_EQ(blits[1].args[1], 100 + 10 + 1);
   EXPECT_EQ(blits[2].args[4], 78);
   EXPECT_EQ(blits[3].args[4], 168);
   // Bottom pipe 1, then right pipes 2..6, then left pipe 1.
-  EXPECT_EQ(blits[4], (game_test::Call{"BlitBitmap", {2, 4 * 100 + 10 + 2, 30, 18, 18, 198}}));
-  EXPECT_EQ(blits[10], (game_test::Call{"BlitBitmap", {2, 4 * 100 + 10 + 3, 18, 30, 198, 48}}));
-  EXPECT_EQ(blits[15], (game_test::Call{"BlitBitmap", {2, 4 * 100 + 10 + 4, 18, 30, 0, 18}}));
+  EXPECT_EQ(blits[4], (game_test::Call{"BlitBitmap", {2, 200 + 20 + 1, 30, 18, 18, 198}}));
+  EXPECT_EQ(blits[10], (game_test::Call{"BlitBitmap", {2, 300 + 20 + 1, 18, 30, 198, 48}}));
+  EXPECT_EQ(blits[15], (game_test::Call{"BlitBitmap", {2, 400 + 20 + 1, 18, 30, 0, 18}}));
 }
 
 TEST_F(PipeHeatTest, HeatCoolingStillWorks) {
@@ -113,7 +114,14 @@ TEST_F(PipeHeatTest, HotPipeChoiceFollowsThePicks) {
       EXPECT_EQ(gameVariables.bottomPipeHeat[k], expected.count(12 + k) ? 10 : 0);
       EXPECT_EQ(gameVariables.leftPipeHeat[k], expected.count(18 + k) ? 10 : 0);
     }
-    EXPECT_EQ(game_test::calls, (std::vector<game_test::Call>{{"DrawPipes", {1, 2}}}));
+    // All 24 mouths redrawn into the board, hot ones red hot, over the balls.
+    const auto mouths = game_test::CallsNamed("BlitBitmap");
+    ASSERT_EQ(mouths.size(), 24u) << picks << " picks";
+    for (int k = 1; k <= 6; ++k) {
+      EXPECT_EQ(mouths[k - 1].args[0], 2);
+      EXPECT_EQ(mouths[k - 1].args[1], 100 + (expected.count(k) ? 40 : 10) + 1) << "top " << k;
+    }
+    EXPECT_TRUE(game_test::CallsNamed("FillColourRect").empty()) << "the balls stay";
   }
 }
 

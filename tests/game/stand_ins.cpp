@@ -6,7 +6,7 @@
 #include "game/hi_scores.h"
 #include "game/play_state.h"
 #include "gamescreen/layout.h"
-#include "gamescreen/pipes.h"
+#include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/sound_effects.h"
 #include "shell/layers.h"
@@ -53,6 +53,16 @@ void ResetWorld() {
   for (char16_t& unit : nameBuffer) unit = u'\0';
   nameBoxX = nameBoxY = shiftOn = keyCursor = okPressed = 0;
   helpMode = helpPage = helpShown = helpOkPressed = overlayHeight = overlayStep = 0;
+  // A distinct fake handle per pipe picture, side x 100 + band x 10 +
+  // frame, so a test can read back which one the game screen chose.
+  for (std::intptr_t side = 1; side <= 4; ++side) {
+    for (std::intptr_t band = 1; band <= 4; ++band) {
+      for (std::intptr_t frame = 1; frame <= 6; ++frame) {
+        pipeBitmaps[side][band][frame] =
+            reinterpret_cast<host::HBITMAP>(side * 100 + band * 10 + frame);
+      }
+    }
+  }
   calls.clear();
   onRepaint = nullptr;
 }
@@ -80,15 +90,9 @@ void BlitBitmap(host::HDC dc, host::HBITMAP picture, int32_t width, int32_t heig
                     width, height, x, y}});
 }
 
-// A distinct fake handle per (heat, frame, side): heat x 100 + frame x 10 +
-// side, so a test can read back which picture was chosen.
-host::HBITMAP SelectPipeBitmap(std::int32_t heat, std::int32_t frame, std::int32_t side) {
-  return reinterpret_cast<host::HBITMAP>(
-      static_cast<std::intptr_t>(heat * 100 + frame * 10 + side));
-}
-
-void DrawPipes(host::HDC screenDC, host::HDC fieldDC) {
+void FillColourRect(host::HDC dc, int32_t red, int32_t green, int32_t blue, int32_t left,
+                    int32_t top, int32_t right, int32_t bottom) {
   calls.push_back(
-      {"DrawPipes",
-       {reinterpret_cast<std::intptr_t>(screenDC), reinterpret_cast<std::intptr_t>(fieldDC)}});
+      {"FillColourRect",
+       {reinterpret_cast<std::intptr_t>(dc), red, green, blue, left, top, right, bottom}});
 }
