@@ -1,6 +1,7 @@
 #include "gamescreen/board.h"
 
 #include "game/game_variables.h"
+#include "host/gdi.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/settings.h"
@@ -63,7 +64,13 @@ void DrawBoardBalls(HWND, HDC, HDC fieldDC) {
   }
 }
 
-void GreyOutBoardCells(HDC, HDC fieldDC, HDC tileDC) {
+void GreyOutBoardCells(HDC screenDC, HDC fieldDC, HDC tileDC) {
+  const std::int32_t f = DeviceFactor();
+  const std::int32_t size = 30 * f;
+  // One context holds the grey ball for all 36 copies.
+  HBITMAP grey = ballBitmaps[12];
+  HDC ballDC = grey != nullptr ? CreateCompatibleDC(screenDC) : nullptr;
+  HGDIOBJ previous = ballDC != nullptr ? SelectObject(ballDC, grey) : nullptr;
   for (std::int32_t row = 0; row < 6; ++row) {
     const std::int32_t y = 18 + 30 * row;
     // The middle rows carry the labels; they are cleared to empty tiles.
@@ -72,8 +79,14 @@ void GreyOutBoardCells(HDC, HDC fieldDC, HDC tileDC) {
         BlitDcRect(fieldDC, tileDC, 0, 0, 18 + 30 * column, y, 30, 30);
       }
     }
+    if (ballDC == nullptr) continue;
     for (std::int32_t column = 0; column < 6; ++column) {
-      DrawKeyedCell(fieldDC, ballBitmaps[12], 18 + 30 * column, y, keyBlack);
+      TransparentImage(fieldDC, (18 + 30 * column) * f, y * f, size, size, ballDC, 0, 0, size, size,
+                       RGB(keyBlack.red, keyBlack.green, keyBlack.blue));
     }
+  }
+  if (ballDC != nullptr) {
+    SelectObject(ballDC, previous);
+    DeleteDC(ballDC);
   }
 }
