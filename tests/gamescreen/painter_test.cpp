@@ -223,6 +223,33 @@ TEST(PainterPass, ANewGamesFullBuildRollsTheFirstColourAndStartsTheGame) {
   EXPECT_EQ(fieldSurface.dc, fieldContext);
 }
 
+class ChromaBuild : public ::testing::TestWithParam<int> {};
+
+TEST_P(ChromaBuild, ShowsTheColourWheelIconBesideTheScore) {
+  const Screen& s = kScreens[GetParam()];
+  swirly::test::Device device(BootWith(SavedGame(GameEasy), s.width, s.height));
+  gameVariables.gameMode = GameChroma;
+  play.gamePhase = GameStarting;
+  play.fullRedrawRequest = 1;
+  RepaintAll();
+  device.SaveShot(std::string("gamescreen-chroma-") + s.name);
+  EXPECT_EQ(Compare(OnScreen(device), CanvasPixelX(s, 216), CanvasPixelY(s, 247),
+                    Read(colourWheelIconBitmap), 0, 0, 20 * s.f, 20 * s.f, &keyDarkGrey),
+            "");
+
+  chromeRepaintRequest = 1;
+  RepaintAll();
+  EXPECT_EQ(Compare(OnScreen(device), CanvasPixelX(s, 216), CanvasPixelY(s, 247),
+                    Read(colourWheelIconBitmap), 0, 0, 20 * s.f, 20 * s.f, &keyDarkGrey),
+            "")
+      << "and again after a chrome repaint";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ChromaBuild, ::testing::Values(0, 8, 6),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return std::string("at_") + kScreens[param.param].name;
+                         });
+
 class Surfaces : public ::testing::TestWithParam<int> {};
 
 TEST_P(Surfaces, HaveTheirDesignSizeTimesTheScaleAndAreFreedWithTheWindow) {
