@@ -49,7 +49,6 @@ void IdlePassAgainstBoardCopy(benchmark::State& state) {
   state.counters["pass_vs_copy"] = passSeconds / copySeconds;
 
   FreeGameScreenSurfaces();
-  offscreenReady = 0;
   host::SelectObject(screenDC, previous);
   host::DeleteObject(screenBitmap);
   host::DeleteDC(screenDC);

@@ -65,4 +65,7 @@ void FreeGameScreenSurfaces() {
   }
   if (scorePanelBitmap != nullptr) DeleteObject(scorePanelBitmap);
   scorePanelBitmap = nullptr;
+  // Only the window's end frees them; a later window of the same process
+  // (a second run under test) must not draw into freed contexts.
+  offscreenReady = 0;
 }

@@ -35,7 +35,7 @@ extern OffscreenSurface timeBoxSurface;      // 30 x 25
 // 176 x 40 design units, no context of its own: the game-over score panel.
 extern host::HBITMAP scorePanelBitmap;
 
-// 1 once the surfaces exist; never cleared.
+// 1 once the surfaces exist; cleared only when they are freed.
 extern std::int32_t offscreenReady;
 
 // Creates the eleven bitmaps and the ten contexts against `screenDC`
@@ -45,5 +45,5 @@ void CreateGameScreenSurfaces(host::HDC screenDC);
 
 // Puts back each context's first object, deletes the contexts and the
 // bitmaps, then `scorePanelBitmap`; null handles are skipped and every
-// handle is nulled. `offscreenReady` stays as it is.
+// handle is nulled; `offscreenReady` goes back to 0.
 void FreeGameScreenSurfaces();

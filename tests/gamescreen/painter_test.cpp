@@ -279,6 +279,7 @@ TEST_P(Surfaces, HaveTheirDesignSizeTimesTheScaleAndAreFreedWithTheWindow) {
   EXPECT_EQ(fieldSurface.dc, nullptr);
   EXPECT_EQ(timeBoxSurface.bitmap, nullptr);
   EXPECT_EQ(scorePanelBitmap, nullptr);
+  EXPECT_EQ(offscreenReady, 0) << "the next window creates them again";
   EXPECT_EQ(LiveObjectCount(ObjectKind::DeviceContext), 0u) << "no surface context left";
   EXPECT_EQ(LiveObjectCount(ObjectKind::Bitmap), 0u) << "no surface or bank picture left";
 }
