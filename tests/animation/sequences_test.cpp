@@ -165,6 +165,9 @@ TEST(GameOver, FillsTheBoardBlackCarriesItOffAndHandsOverToTheNameEntry) {
     ASSERT_EQ(v.boardColours[cell], BallBlack);
     ASSERT_EQ(v.boardLetters[cell], 0);
   }
+  while (play.gameOverFrame <= 50) Tick(*device);
+  EXPECT_EQ(host::GetPixel(fieldSurface.dc, 20 + 150, 111 + 12), host::RGB(255, 186, 51))
+      << "the score panel stands over the board";
   int busyPipes = 0;
   while (play.gameOverFrame <= 70 && play.gamePhase == GameOver) Tick(*device);
   for (std::int32_t k = 0; k < 6; ++k) {

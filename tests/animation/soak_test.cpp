@@ -47,15 +47,31 @@ void ExpectInRange() {
   ASSERT_LE(v.level, 9);
 }
 
-class Soak : public ::testing::TestWithParam<std::int32_t> {};
-INSTANTIATE_TEST_SUITE_P(Modes, Soak, ::testing::Values(1, 2, 3, 4, 5),
-                         [](const auto& named) { return "Mode" + std::to_string(named.param); });
+struct SoakCase {
+  std::int32_t mode;
+  int width, height;  // the screen, device pixels
+};
+
+// Every mode on the design screen, and two modes on a double-size and on
+// the square unscaled screen.
+class Soak : public ::testing::TestWithParam<SoakCase> {};
+INSTANTIATE_TEST_SUITE_P(Modes, Soak,
+                         ::testing::Values(SoakCase{1, 240, 320}, SoakCase{2, 240, 320},
+                                           SoakCase{3, 240, 320}, SoakCase{4, 240, 320},
+                                           SoakCase{5, 240, 320}, SoakCase{1, 480, 640},
+                                           SoakCase{4, 320, 320}),
+                         [](const auto& named) {
+                           return "Mode" + std::to_string(named.param.mode) + "At" +
+                                  std::to_string(named.param.width) + "x" +
+                                  std::to_string(named.param.height);
+                         });
 
 TEST_P(Soak, PlaysThousandsOfTicksWithRandomPaintsAndEndsInTheHandOver) {
-  const std::int32_t mode = GetParam();
+  const std::int32_t mode = GetParam().mode;
   // CHROMA games are not resumed: an EASY game is resumed and turned into
   // one before its first Running tick.
-  auto device = BootResumed(SavedGame(mode == GameChroma ? GameEasy : mode, 1 + mode % 3));
+  auto device = BootResumed(SavedGame(mode == GameChroma ? GameEasy : mode, 1 + mode % 3),
+                            GetParam().width, GetParam().height);
   gameVariables.gameMode = mode;
   std::mt19937 random(static_cast<unsigned>(mode));
   std::uniform_int_distribution<std::int32_t> cell(0, 35);
