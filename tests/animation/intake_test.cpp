@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/game_variables.h"
@@ -111,6 +112,38 @@ TEST_P(OnSide, ARedHotPipePaysForEveryBallAfterTheOneThatHeatsItToTen) {
   EXPECT_EQ(v.score, score + 2 * 214 * 3);
   EXPECT_EQ(play.pendingRefill, refill + 2 * 3);
   EXPECT_EQ(intakeSoundTier, 4);
+}
+
+struct TimingCase {
+  const char* name;
+  bool top;              // a top pipe, else a left one
+  std::int32_t suction;  // the offset the pipe starts the run from
+  std::int32_t passes;   // passes until the last of three balls is taken
+};
+
+// One process per case; a pumped tick is two passes (the level badge's and
+// the board's) until the first 25-tick step.
+class IntakeTiming : public ::testing::TestWithParam<TimingCase> {};
+INSTANTIATE_TEST_SUITE_P(RunsOfThree, IntakeTiming,
+                         ::testing::Values(TimingCase{"LeftPipe", false, 30, 15},
+                                           TimingCase{"FirstTopRun", true, 30, 13},
+                                           TimingCase{"LaterTopRun", true, 20, 12}),
+                         [](const auto& named) { return std::string(named.param.name); });
+
+TEST_P(IntakeTiming, TheLeftPipesRestartEveryBallFromThirtyTheOthersFromTwenty) {
+  const TimingCase c = GetParam();
+  auto device = BootResumed(SavedGame(GameEasy, 1));
+  GameVariables& v = gameVariables;
+  const std::int32_t cells[3] = {c.top ? 3 : 18, c.top ? 9 : 19, c.top ? 15 : 20};
+  for (std::int32_t cell : cells) v.boardColours[cell] = BallOrange;
+  std::int32_t& runs = c.top ? play.topRuns[3] : play.leftRuns[3];
+  play.suctionRemaining[c.top ? RunTop : RunLeft][3] = c.suction;
+  runs = 3;
+  Pump(*device, (c.passes - 1) / 2);
+  EXPECT_EQ(runs, 1) << "the last ball is not in after " << (c.passes - 1) / 2 * 2 << " passes";
+  Pump(*device);
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(play.suctionRemaining[c.top ? RunTop : RunLeft][3], c.top ? 20 : 30);
 }
 
 TEST(Intake, EachBallSoundsOnceAtTheTierOfItsPipesHeat) {
