@@ -1,13 +1,12 @@
 #include "tests/animation/play_fixture.h"
 
-#include <cstdio>
-
 #include <vector>
 
 #include "game/play_state.h"
 #include "host/entry.h"
 #include "host/internal/audio.h"
 #include "platform/sound_effects.h"
+#include "tests/support/saved_game.h"
 
 namespace anim_test {
 
@@ -38,21 +37,6 @@ GameVariables SavedGame(std::int32_t mode, std::int32_t speed) {
   return v;
 }
 
-std::string RegistryWith(const GameVariables& saved) {
-  std::string text =
-      "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quorvane\\Glimmerix\\Swirlywoo2]\n"
-      "\"GameVariables\"=hex:";
-  const auto* bytes = reinterpret_cast<const unsigned char*>(&saved);
-  for (std::size_t i = 0; i < sizeof saved; ++i) {
-    char hex[4];
-    std::snprintf(hex, sizeof hex, "%02x", bytes[i]);
-    if (i > 0) text += ',';
-    text += hex;
-  }
-  text += "\n";
-  return text;
-}
-
 std::unique_ptr<swirly::test::Device> BootResumed(const GameVariables& saved, int width,
                                                   int height) {
   swirly::test::BootOptions options;
@@ -60,7 +44,7 @@ std::unique_ptr<swirly::test::Device> BootResumed(const GameVariables& saved, in
   options.width = width;
   options.height = height;
   options.startTick = 5000;
-  options.registryText = RegistryWith(saved);
+  options.registryText = swirly::test::RegistryTextWith(saved);
   return std::make_unique<swirly::test::Device>(options);
 }
 

@@ -17,9 +17,6 @@ namespace anim_test {
 // idle until a test changes the board.
 GameVariables SavedGame(std::int32_t mode, std::int32_t speed);
 
-// The registry file's text that holds `saved` as the stored record.
-std::string RegistryWith(const GameVariables& saved);
-
 // Boots the program on the resumed game at a 240 x 320 screen unless told
 // otherwise; the first paint has built the screen and run the first tick
 // when it returns.

@@ -5,6 +5,7 @@
 #include "game/play_state.h"
 #include "host/entry.h"
 #include "host/gdi.h"
+#include "tests/support/saved_game.h"
 
 using namespace host;
 
@@ -58,26 +59,12 @@ GameVariables SavedGame(std::int32_t mode) {
   return v;
 }
 
-std::string RegistryWith(const GameVariables& v) {
-  std::string text =
-      "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quorvane\\Glimmerix\\Swirlywoo2]\n"
-      "\"GameVariables\"=hex:";
-  const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
-  for (std::size_t i = 0; i < sizeof v; ++i) {
-    char hex[4];
-    std::snprintf(hex, sizeof hex, "%02x", bytes[i]);
-    if (i > 0) text += ',';
-    text += hex;
-  }
-  return text + "\n";
-}
-
 swirly::test::BootOptions BootWith(const GameVariables& v, int width, int height) {
   swirly::test::BootOptions options;
   options.entry = WinMain;
   options.width = width;
   options.height = height;
-  options.registryText = RegistryWith(v);
+  options.registryText = swirly::test::RegistryTextWith(v);
   return options;
 }
 

@@ -20,9 +20,6 @@ namespace gamescreen_test {
 // pipes, some word positions lit, a half-full reserve.
 GameVariables SavedGame(std::int32_t mode);
 
-// Registry text holding `v` as the stored "GameVariables" value.
-std::string RegistryWith(const GameVariables& v);
-
 // Boots the program on a `width` x `height` screen with `v` saved.
 swirly::test::BootOptions BootWith(const GameVariables& v, int width, int height);
 
