@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_variables.h"
+#include "game/play_state.h"
 #include "host/entry.h"
 #include "host/window.h"
 #include "shell/layers.h"
@@ -8,6 +9,7 @@
 #include "shell/paint_window.h"
 #include "shell/screen_layout.h"
 #include "tests/support/device_fixture.h"
+#include "tests/support/saved_game.h"
 #include "ui/language_list.h"
 #include "ui/ui_state.h"
 
@@ -95,6 +97,65 @@ TEST(WindowRouting, ClosingTheWindowKeepsTheSessionsValues) {
   EXPECT_EQ(device.End(), 0);
   const std::string text = device.RegistryText();
   EXPECT_NE(text.find("\"GameVariables\"=hex:01,00,"), std::string::npos) << text;
+}
+
+// A set-up program in the middle of an EASY game; the first paint starts it.
+swirly::test::BootOptions RunningGame() {
+  GameVariables saved{};
+  saved.settingsInitialised = 1;
+  saved.soundOn = 1;
+  saved.gameMode = GameEasy;
+  saved.gameSpeed = 1;
+  saved.level = 1;
+  saved.paintColour = BallRed;
+  saved.paintReserve = 60;
+  saved.ballStyle = 1;
+  swirly::test::BootOptions options;
+  options.entry = WinMain;
+  options.width = 240;
+  options.height = 320;
+  options.registryText = swirly::test::RegistryTextWith(saved);
+  return options;
+}
+
+// The difficulty countdown moves on every Running tick and nothing else
+// touches it: it tells whether the game's timer runs.
+bool TicksRunDuring(Device& device, std::uint32_t ms) {
+  const std::int32_t before = play.difficultyTickCountdown;
+  device.Wait(ms);
+  return play.difficultyTickCountdown != before;
+}
+
+TEST(WindowRouting, SwitchingAwayPausesARunningGameAndSwitchingBackResumesIt) {
+  Device device(RunningGame());
+  ASSERT_EQ(play.gamePhase, GameRunning);
+  ASSERT_TRUE(TicksRunDuring(device, 100));
+  device.Run("deactivate");
+  EXPECT_EQ(windowInactive, 1);
+  EXPECT_FALSE(TicksRunDuring(device, 100)) << "the timer stopped";
+  device.Run("activate");
+  EXPECT_EQ(windowInactive, 0);
+  EXPECT_TRUE(TicksRunDuring(device, 100)) << "the timer restarted";
+}
+
+TEST(WindowRouting, SwitchingAwayLeavesTheTimerOfAnOpenBoxAlone) {
+  Device device(RunningGame());
+  ASSERT_EQ(play.gamePhase, GameRunning);
+  HWND window = GameWindow();
+  KillTimer(window, MainTimerId);  // as opening the box does
+  modal = ModalYesNoBox;
+  device.Run("deactivate");
+  device.Run("activate");
+  EXPECT_FALSE(TicksRunDuring(device, 100)) << "whoever closes the box restarts it";
+  modal = ModalNone;
+}
+
+TEST(WindowRouting, AFirstActivationStartsNothing) {
+  Device device(RunningGame());
+  HWND window = GameWindow();
+  KillTimer(window, MainTimerId);
+  device.Run("activate");
+  EXPECT_FALSE(TicksRunDuring(device, 100)) << "no deactivation came before it";
 }
 
 }  // namespace
