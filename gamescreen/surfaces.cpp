@@ -42,20 +42,20 @@ HBITMAP CreateScaledBitmap(HDC screenDC, int width, int height) {
 
 void CreateGameScreenSurfaces(HDC screenDC) {
   if (offscreenReady != 0) return;
-  for (const SurfaceSpec& spec : kSurfaces) {
-    spec.surface->bitmap = CreateScaledBitmap(screenDC, spec.width, spec.height);
+  for (const SurfaceSpec& entry : kSurfaces) {
+    entry.surface->bitmap = CreateScaledBitmap(screenDC, entry.width, entry.height);
   }
   scorePanelBitmap = CreateScaledBitmap(screenDC, 176, 40);
-  for (const SurfaceSpec& spec : kSurfaces) {
-    spec.surface->dc = CreateCompatibleDC(screenDC);
-    spec.surface->savedObject = SelectObject(spec.surface->dc, spec.surface->bitmap);
+  for (const SurfaceSpec& entry : kSurfaces) {
+    entry.surface->dc = CreateCompatibleDC(screenDC);
+    entry.surface->savedObject = SelectObject(entry.surface->dc, entry.surface->bitmap);
   }
   offscreenReady = 1;
 }
 
 void FreeGameScreenSurfaces() {
-  for (const SurfaceSpec& spec : kSurfaces) {
-    OffscreenSurface& surface = *spec.surface;
+  for (const SurfaceSpec& entry : kSurfaces) {
+    OffscreenSurface& surface = *entry.surface;
     if (surface.dc != nullptr) {
       if (surface.savedObject != nullptr) SelectObject(surface.dc, surface.savedObject);
       DeleteDC(surface.dc);

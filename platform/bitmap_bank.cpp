@@ -261,13 +261,13 @@ void Delete(Handle& handle) {
 void LoadGraphics(HINSTANCE instance) {
   if (IsSupportedLayout(layoutMode)) {
     const bool doubled = IsDoubleSizeLayout(layoutMode);
-    for (const FontSpec& spec : kFonts) {
+    for (const FontSpec& font : kFonts) {
       LOGFONTW description{};
-      description.lfHeight = doubled ? spec.doubleHeight : spec.normalHeight;
-      description.lfWeight = spec.weight;
+      description.lfHeight = doubled ? font.doubleHeight : font.normalHeight;
+      description.lfWeight = font.weight;
       const char16_t face[] = u"Tahoma";
       std::copy(std::begin(face), std::end(face), description.lfFaceName);
-      *spec.slot = CreateFontIndirectW(&description);
+      *font.slot = CreateFontIndirectW(&description);
     }
     for (const Slot& slot : PictureSlots()) {
       const std::uint32_t id = doubled ? slot.ids.doubled : slot.ids.normal;
@@ -280,7 +280,7 @@ void LoadGraphics(HINSTANCE instance) {
 }
 
 void FreeGraphics() {
-  for (const FontSpec& spec : kFonts) Delete(*spec.slot);
+  for (const FontSpec& font : kFonts) Delete(*font.slot);
   for (const Slot& slot : PictureSlots()) Delete(*slot.slot);
   Delete(wordStripBackgroundBitmap);
   FreeGameScreenSurfaces();

@@ -136,7 +136,7 @@ Samples Both(const Samples& mono) {
 
 struct DecodeCase {
   const char* reason;
-  WaveSpec spec;
+  WaveSpec format;
   Bytes data;
   Samples expected;  // interleaved stereo at 22,050 Hz
 };
@@ -170,7 +170,7 @@ TEST_F(SoundTest, DecodesPcmWaves) {
   };
   for (const DecodeCase& c : cases) {
     SCOPED_TRACE(c.reason);
-    ASSERT_EQ(LoadOne(MakeWave(c.spec, c.data)), 0);
+    ASSERT_EQ(LoadOne(MakeWave(c.format, c.data)), 0);
     ASSERT_NE(sound_.data(), nullptr);
     EXPECT_EQ(sound_.data()->samples, c.expected);
   }
