@@ -13,5 +13,3 @@ void PaintColourWheelOverlay(host::HDC) {}
 void PaintModeHelpOverlay(host::HWND, host::HDC) {}
 void PaintNameEntryKeyboard(host::HDC) {}
 void PaintLanguageList(host::HDC) {}
-void PaintOkBox(host::HDC) {}
-void PaintYesNoBox(host::HDC) {}

@@ -1,0 +1,601 @@
+// The stylus and key handlers and the question boxes, through the whole
+// program booted headless on a set-up registry.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
+
+#include "game/game_variables.h"
+#include "game/hi_scores.h"
+#include "game/play_state.h"
+#include "gamescreen/layout.h"
+#include "host/entry.h"
+#include "host/gdi.h"
+#include "host/window.h"
+#include "platform/text_tables.h"
+#include "shell/layers.h"
+#include "shell/main_window.h"
+#include "shell/screen_layout.h"
+#include "tests/support/device_fixture.h"
+#include "tests/support/saved_game.h"
+#include "ui/boxes.h"
+#include "ui/hot_areas.h"
+#include "ui/language_list.h"
+#include "ui/ui_state.h"
+
+using namespace host;
+using swirly::test::BootOptions;
+using swirly::test::Device;
+
+namespace {
+
+// A set-up program on the main menu: no game stored, help off, keys on.
+GameVariables Configured() {
+  GameVariables v{};
+  v.settingsInitialised = 1;
+  v.soundVolume = 50;
+  v.helpEnabled = 0;
+  v.useKeys = 1;
+  v.soundOn = 1;
+  v.gameSpeed = 1;
+  v.level = 1;
+  v.ballStyle = 1;
+  v.paintColour = BallBlue;
+  v.language = English;
+  return v;
+}
+
+// A stored EASY game: a full bottom row of red balls under an empty board.
+GameVariables SavedEasyGame() {
+  GameVariables v = Configured();
+  v.gameMode = GameEasy;
+  v.gamesPlayed = 3;
+  v.score = 1200;
+  v.paintReserve = 40;
+  for (int cell = 30; cell < 36; ++cell) v.boardColours[cell] = BallRed;
+  return v;
+}
+
+BootOptions Boot(const GameVariables& v, int width = 240, int height = 320) {
+  BootOptions options;
+  options.entry = WinMain;
+  options.width = width;
+  options.height = height;
+  options.registryText = swirly::test::RegistryTextWith(v);
+  return options;
+}
+
+// The stored "GameVariables" record read back from the registry file's
+// text; zeroes when it is not there.
+GameVariables Stored(const std::string& text) {
+  GameVariables v{};
+  const std::string name = "\"GameVariables\"=hex:";
+  std::size_t at = text.find(name);
+  if (at == std::string::npos) return v;
+  auto* bytes = reinterpret_cast<unsigned char*>(&v);
+  std::size_t count = 0;
+  std::string pair;
+  for (at += name.size(); at < text.size() && count < sizeof v; ++at) {
+    const char c = text[at];
+    if (c == '"' || c == '[') break;
+    if (!std::isxdigit(static_cast<unsigned char>(c))) continue;
+    pair += c;
+    if (pair.size() == 2) {
+      bytes[count++] = static_cast<unsigned char>(std::stoi(pair, nullptr, 16));
+      pair.clear();
+    }
+  }
+  return v;
+}
+
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& param) {
+  return param.param.name;
+}
+
+std::string Tap(int x, int y) { return "tap " + std::to_string(x) + " " + std::to_string(y); }
+
+bool LogHas(const Device& device, const std::string& part) {
+  for (const std::string& line : device.Log()) {
+    if (line.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// ---- Main menu ----------------------------------------------------------------
+
+struct MenuTap {
+  const char* name;
+  int x, y;  // device pixels on 240 x 320 (design units there)
+  std::int32_t screen, overlay, gameMode;
+};
+
+class MainMenuTap : public ::testing::TestWithParam<MenuTap> {};
+
+TEST_P(MainMenuTap, OpensItsScreenOrPanel) {
+  const MenuTap& c = GetParam();
+  Device device(Boot(Configured()));
+  ASSERT_EQ(screen, ScreenMainMenu);
+  device.Run(Tap(c.x, c.y));
+  EXPECT_EQ(screen, c.screen);
+  EXPECT_EQ(overlay, c.overlay);
+  EXPECT_EQ(gameVariables.gameMode, c.gameMode);
+  if (c.overlay == OverlayAbout) {
+    EXPECT_EQ(overlayHeight, 210);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, MainMenuTap,
+    ::testing::Values(MenuTap{"Easy", 130, 170, ScreenGame, OverlayNone, GameEasy},
+                      MenuTap{"Hard", 213, 224, ScreenGame, OverlayNone, GameHard},
+                      MenuTap{"Panic", 200, 240, ScreenGame, OverlayNone, GamePanic},
+                      MenuTap{"Heat", 150, 270, ScreenGame, OverlayNone, GameHeat},
+                      MenuTap{"Chroma", 238, 312, ScreenGame, OverlayNone, GameChroma},
+                      MenuTap{"HiScores", 10, 300, ScreenHiScores, OverlayNone, GameNone},
+                      MenuTap{"Options", 114, 259, ScreenSettings, OverlayNone, GameNone},
+                      MenuTap{"About", 120, 60, ScreenMainMenu, OverlayAbout, GameNone},
+                      MenuTap{"Nothing", 60, 150, ScreenMainMenu, OverlayNone, GameNone}),
+    CaseName<MenuTap>);
+
+TEST(MainMenuTap, TheExitCornerStoresAndQuitsWithoutAsking) {
+  Device device(Boot(Configured()));
+  gameVariables.soundVolume = 77;
+  device.Run(Tap(231, 8));
+  EXPECT_FALSE(device.Running()) << "the About area around the corner is tested after it";
+  EXPECT_EQ(device.End(), 0);
+  EXPECT_FALSE(LogHas(device, "message box"));
+  EXPECT_EQ(Stored(device.RegistryText()).soundVolume, 77);
+}
+
+TEST(MainMenuTap, PointsAreHalvedOnTheDoubleSizeLayouts) {
+  Device device(Boot(Configured(), 480, 640));
+  ASSERT_EQ(layoutMode, Portrait480x640);
+  device.Run(Tap(2 * 10 + 1, 2 * 300 + 1));  // design (10, 300): HI-SCORES
+  EXPECT_EQ(screen, ScreenHiScores);
+}
+
+// ---- Game screen ---------------------------------------------------------------
+
+// The device pixel of a design point of the game screen (offsets added).
+int DeviceX(std::int32_t x) { return (x + centreOffsetX) * DeviceFactor(); }
+int DeviceY(std::int32_t y) { return (y + centreOffsetY) * DeviceFactor(); }
+std::string TapDesign(std::int32_t x, std::int32_t y) { return Tap(DeviceX(x), DeviceY(y)); }
+
+// Whether the game tick runs: it counts its 100-tick run check down.
+bool GameTicks(Device& device) {
+  const std::int32_t before = play.runTickCountdown;
+  const std::int32_t reserveBefore = play.reserveTickCountdown;
+  device.Wait(100);
+  return play.runTickCountdown != before || play.reserveTickCountdown != reserveBefore;
+}
+
+TEST(GameScreenTap, ABoardTapPaintsTheCellButNotAfterTheGameIsOver) {
+  Device device(Boot(SavedEasyGame()));
+  ASSERT_EQ(screen, ScreenGame);
+  const std::int32_t bx = screenShiftX;
+  const std::int32_t by = screenShiftY;
+  // Row 5, column 1; x = bx+48 already belongs to column 1.
+  device.Run(TapDesign(bx + 48, by + 18 + 30 * 5 + 10));
+  EXPECT_NE(play.paintAnimStep[31], 0) << "the red ball takes the blue paint";
+  EXPECT_EQ(play.paintAnimStep[30], 0);
+
+  play.gamePhase = GameOver;
+  device.Run(TapDesign(bx + 18 + 30 * 3 + 5, by + 18 + 30 * 5 + 5));
+  EXPECT_EQ(play.paintAnimStep[33], 0);
+}
+
+TEST(GameScreenTap, SaveAndExitYesStoresTheGameAndQuits) {
+  Device device(Boot(SavedEasyGame()));
+  device.Wait(50);
+  ASSERT_TRUE(GameTicks(device));
+  device.Run(TapDesign(iconAnchorX + 8, iconAnchorY + 8));
+  ASSERT_EQ(modal, ModalYesNoBox);
+  EXPECT_EQ(pendingConfirm, ConfirmSaveAndExit);
+  ASSERT_NE(boxText, nullptr);
+  EXPECT_EQ(std::u16string(boxText), u"Save and Exit?");
+  EXPECT_FALSE(GameTicks(device)) << "the game stands still under the question";
+  EXPECT_EQ(boxX, 15);
+  EXPECT_EQ(boxY, 253);
+  gameVariables.score = 4242;
+  device.Run(Tap(120, 260));  // Yes
+  EXPECT_FALSE(device.Running());
+  EXPECT_EQ(device.End(), 0);
+  const GameVariables stored = Stored(device.RegistryText());
+  EXPECT_EQ(stored.gameMode, GameEasy) << "the next start resumes the game";
+  EXPECT_EQ(stored.score, 4242);
+}
+
+TEST(GameScreenTap, SaveAndExitNoResumesTheGame) {
+  Device device(Boot(SavedEasyGame()));
+  device.Wait(50);
+  device.Run(TapDesign(iconAnchorX + 8, iconAnchorY + 8));
+  ASSERT_EQ(modal, ModalYesNoBox);
+  device.Run(Tap(120, 300));  // No
+  EXPECT_EQ(modal, ModalNone);
+  EXPECT_EQ(screen, ScreenGame);
+  EXPECT_TRUE(GameTicks(device)) << "No restarts the game timer";
+  EXPECT_TRUE(device.Running());
+}
+
+TEST(GameScreenTap, AbandonYesReturnsToTheMainMenuAndStoresNothing) {
+  Device device(Boot(SavedEasyGame()));
+  device.Wait(50);
+  const std::string before = device.RegistryText();
+  device.Run(TapDesign(iconAnchorX - 10, iconAnchorY + 8));
+  ASSERT_EQ(modal, ModalYesNoBox);
+  EXPECT_EQ(pendingConfirm, ConfirmAbandon);
+  EXPECT_EQ(std::u16string(boxText), u"Abandon this game?");
+  device.Run(Tap(20, 284));  // the Yes button's bottom row
+  EXPECT_EQ(modal, ModalNone);
+  EXPECT_EQ(screen, ScreenMainMenu);
+  EXPECT_EQ(gameVariables.gameMode, GameNone);
+  EXPECT_EQ(device.RegistryText(), before);
+}
+
+TEST(GameScreenTap, TheSpeakerIconTogglesTheSound) {
+  Device device(Boot(SavedEasyGame()));
+  device.Wait(50);
+  device.Run(TapDesign(iconAnchorX - 36, iconAnchorY + 8));
+  EXPECT_EQ(gameVariables.soundOn, 0);
+  device.Run(TapDesign(iconAnchorX - 19, iconAnchorY + 17));
+  EXPECT_EQ(gameVariables.soundOn, 1);
+  EXPECT_EQ(modal, ModalNone) << "x = X-18 is the back icon's, not the speaker's";
+  device.Run(TapDesign(iconAnchorX - 18, iconAnchorY + 17));
+  EXPECT_EQ(modal, ModalYesNoBox);
+}
+
+TEST(GameScreenTap, TheSmallSquareHasFixedIconsAndNoSpeaker) {
+  Device device(Boot(SavedEasyGame(), 240, 240));
+  ASSERT_EQ(layoutMode, Square240x240);
+  device.Wait(50);
+  device.Run(Tap(210, 5));  // where a speaker icon would be
+  EXPECT_EQ(gameVariables.soundOn, 1);
+  device.Run(Tap(220, 6));
+  ASSERT_EQ(modal, ModalYesNoBox);
+  EXPECT_EQ(pendingConfirm, ConfirmAbandon);
+  EXPECT_EQ(boxY, 173);
+}
+
+TEST(GameScreenTap, TheColourWheelButtonOpensThePanelInChromaOnly) {
+  Device device(Boot(SavedEasyGame()));
+  device.Wait(50);
+  device.Run(TapDesign(screenShiftX + 226, screenShiftY + 226));
+  EXPECT_EQ(overlay, OverlayNone) << "EASY has no colour wheel";
+  gameVariables.gameMode = GameChroma;
+  device.Run(TapDesign(screenShiftX + 226, screenShiftY + 226));
+  EXPECT_EQ(overlay, OverlayColourWheel);
+  EXPECT_EQ(overlayHeight, 190);
+  EXPECT_FALSE(GameTicks(device));
+  device.Run(Tap(220, 10));  // the panel's close box
+  EXPECT_EQ(overlay, OverlayNone);
+  EXPECT_TRUE(GameTicks(device));
+}
+
+// ---- The boxes -------------------------------------------------------------------
+
+struct BoxPlace {
+  const char* name;
+  int width, height;
+  int yesX, yesY;  // a device pixel on the Yes button
+  std::int32_t boxY;
+  int bandTopY;  // the band's first device row
+};
+
+class QuestionBox : public ::testing::TestWithParam<BoxPlace> {};
+
+// Holding a button draws it held; a release beside it lets it go and keeps
+// the box; a release on it acts even though the press began elsewhere.
+TEST_P(QuestionBox, HoldsAndReleasesItsButtons) {
+  const BoxPlace& c = GetParam();
+  Device device(Boot(SavedEasyGame(), c.width, c.height));
+  device.Wait(50);
+  device.Run(TapDesign(iconAnchorX - 10, iconAnchorY + 8));
+  ASSERT_EQ(modal, ModalYesNoBox);
+  EXPECT_EQ(boxY, c.boxY);
+  // The band's upper strip, and its lower part left of the buttons.
+  EXPECT_EQ(device.Pixel(c.yesX, c.bandTopY + 5 * DeviceFactor()), RGB(90, 100, 110));
+  EXPECT_EQ(device.Pixel(DeviceFactor() * 5, c.bandTopY + 50 * DeviceFactor()), RGB(80, 87, 98));
+
+  const COLORREF atRest = device.Pixel(c.yesX, c.yesY);
+  device.Run("down " + std::to_string(c.yesX) + " " + std::to_string(c.yesY));
+  EXPECT_EQ(boxButtonPressed, 1);
+  EXPECT_NE(device.Pixel(c.yesX, c.yesY), atRest) << "the held picture is shown";
+  device.Run("up 1 " + std::to_string(c.yesY));
+  EXPECT_EQ(boxButtonPressed, 0);
+  EXPECT_EQ(modal, ModalYesNoBox);
+  EXPECT_EQ(device.Pixel(c.yesX, c.yesY), atRest);
+
+  device.Run("down 1 1");
+  device.Run("up " + std::to_string(c.yesX) + " " + std::to_string(c.yesY));
+  EXPECT_EQ(modal, ModalNone);
+  EXPECT_EQ(screen, ScreenMainMenu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, QuestionBox,
+                         ::testing::Values(BoxPlace{"Portrait", 240, 320, 120, 260, 253, 220},
+                                           BoxPlace{"Tall", 240, 400, 120, 340, 293, 300},
+                                           BoxPlace{"Double", 480, 640, 240, 520, 253, 440},
+                                           BoxPlace{"Landscape", 320, 240, 160, 180, 173, 140}),
+                         CaseName<BoxPlace>);
+
+// ---- High-score screen -------------------------------------------------------------
+
+TEST(HiScoreReset, YesRestoresTheTablesAndTheOkBoxCloses) {
+  Device device(Boot(Configured()));
+  device.Run(Tap(10, 300));
+  ASSERT_EQ(screen, ScreenHiScores);
+  SelectLanguageTexts();  // as the main menu's first paint does
+  const HiScoreAnchor tabs = HiScoreTabAnchorOfLayout(layoutMode);  // as the screen's painter
+  iconAnchorX = tabs.x;
+  iconAnchorY = tabs.y;
+  hiScoresEasy.entries[0].score = 99999;
+  device.Run(Tap(20, 8));  // the reset button
+  ASSERT_EQ(modal, ModalYesNoBox);
+  EXPECT_EQ(std::u16string(boxText), u"Reset Hi-Scores?");
+
+  device.Run(Tap(120, 300));  // No
+  EXPECT_EQ(modal, ModalNone);
+  EXPECT_EQ(screen, ScreenHiScores);
+  EXPECT_EQ(hiScoresEasy.entries[0].score, 99999);
+
+  device.Run(Tap(20, 8));
+  device.Run(Tap(120, 260));  // Yes
+  EXPECT_EQ(hiScoresEasy.entries[0].score, 8569);
+  ASSERT_EQ(modal, ModalOkBox);
+  EXPECT_EQ(std::u16string(boxText), u"Scores are back to default.");
+  EXPECT_EQ(boxY, 270);
+  device.Run(Tap(120, 250));  // above the OK button: nothing
+  EXPECT_EQ(modal, ModalOkBox);
+  device.Run(Tap(120, 280));
+  EXPECT_EQ(modal, ModalNone);
+  EXPECT_EQ(screen, ScreenHiScores);
+}
+
+TEST(HiScoreTap, ElsewhereReturnsToTheMainMenu) {
+  Device device(Boot(Configured()));
+  device.Run(Tap(10, 300));
+  ASSERT_EQ(screen, ScreenHiScores);
+  gameVariables.gameMode = GameHard;
+  device.Run(Tap(120, 120));
+  EXPECT_EQ(screen, ScreenMainMenu);
+  EXPECT_EQ(gameVariables.gameMode, GameNone);
+}
+
+// ---- Settings screen ---------------------------------------------------------------
+
+// Opens the settings screen from the main menu; its painter shifts the rows
+// and the OK button on the shorter layouts.
+void OpenSettings(Device& device) {
+  const MainMenuPage& page = MainMenuPages[MainMenuPageIndex(layoutMode)];
+  screenShiftX = page.shiftX;
+  screenShiftY = page.shiftY;
+  device.Run(Tap(DeviceX(114 + page.shiftX), DeviceY(259 - page.shiftY)));
+  ASSERT_EQ(screen, ScreenSettings);
+  const SettingsShift shift = SettingsShiftOfLayout(layoutMode);
+  screenShiftX = shift.okShift;
+  screenShiftY = shift.rowShift;
+}
+
+struct SettingsTap {
+  const char* name;
+  int width, height;
+  std::int32_t x, y;  // design units
+  std::uint8_t GameVariables::*flag;
+  std::int32_t speed, style;
+};
+
+class SettingsPress : public ::testing::TestWithParam<SettingsTap> {};
+
+TEST_P(SettingsPress, ChangesItsSetting) {
+  const SettingsTap& c = GetParam();
+  Device device(Boot(Configured(), c.width, c.height));
+  OpenSettings(device);
+  const GameVariables before = gameVariables;
+  device.Run(TapDesign(c.x, c.y));
+  GameVariables expected = before;
+  if (c.flag != nullptr) {
+    expected.*c.flag = before.*c.flag == 1 ? 0 : 1;
+  }
+  if (c.speed != 0) {
+    expected.gameSpeed = c.speed;
+  }
+  if (c.style != 0) {
+    expected.ballStyle = c.style;
+  }
+  EXPECT_EQ(std::memcmp(&expected, &gameVariables, sizeof expected), 0);
+  EXPECT_EQ(screen, ScreenSettings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, SettingsPress,
+    ::testing::Values(
+        SettingsTap{"UseKeys", 240, 320, 20, 60, &GameVariables::useKeys, 0, 0},
+        SettingsTap{"HelpWhereUseKeysIsMissing", 320, 240, 20, 60, &GameVariables::helpEnabled, 0,
+                    0},
+        SettingsTap{"EnableHelp", 240, 320, 34, 112, &GameVariables::helpEnabled, 0, 0},
+        SettingsTap{"StereoSound", 240, 320, 130, 60, &GameVariables::stereoSound, 0, 0},
+        SettingsTap{"NoStereoBoxOnTheSquare", 240, 240, 130, 60, nullptr, 0, 0},
+        SettingsTap{"Fastest", 240, 320, 15, 202, nullptr, 3, 0},
+        SettingsTap{"Fast", 320, 240, 60, 120, nullptr, 2, 0},
+        SettingsTap{"Rock", 240, 320, 225, 185, nullptr, 0, 3},
+        SettingsTap{"Mute", 480, 640, 180, 240, &GameVariables::soundOn, 0, 0}),
+    CaseName<SettingsTap>);
+
+TEST(SettingsOkButton, ActsOnlyOnAReleaseOverTheDrawnButton) {
+  Device device(Boot(Configured(), 320, 240));
+  OpenSettings(device);
+  device.Run("up 100 220");
+  EXPECT_EQ(screen, ScreenSettings) << "a release without a press does nothing";
+  device.Run("down 182 208");  // the press area is larger than the button
+  EXPECT_EQ(okPressed, 1);
+  device.Run("up 182 208");
+  EXPECT_EQ(okPressed, 0);
+  EXPECT_EQ(screen, ScreenSettings);
+  device.Run("down 100 230");
+  device.Run("up 164 238");
+  EXPECT_EQ(screen, ScreenMainMenu);
+}
+
+TEST(SettingsVolume, PressAndDragSetTheVolumeWithinItsRange) {
+  Device device(Boot(Configured()));
+  OpenSettings(device);
+  device.Run("down 112 240");
+  EXPECT_EQ(gameVariables.soundVolume, 50);
+  const char* const moves[] = {"move 60 240", "move 200 240", "move 169 252", "move 100 253"};
+  const std::int32_t volumes[] = {0, 0, 100, 100};
+  for (std::size_t i = 0; i < 4; ++i) {
+    device.Run(moves[i]);
+    EXPECT_EQ(gameVariables.soundVolume, volumes[i]) << moves[i];
+  }
+}
+
+TEST(LanguageList, OpensOnItsFieldAndTheLowerRowWinsTheSharedLine) {
+  Device device(Boot(Configured()));
+  OpenSettings(device);
+  languageList.created = 1;
+  languageList.itemCount = 7;
+  languageList.anchorX = 135;
+  languageList.anchorY = 100;
+  languageList.textWidth = 84;
+  languageList.listX = 135;
+  languageList.listY = 100;
+  device.Run(Tap(130, 100));
+  EXPECT_EQ(modal, ModalNone);
+  device.Run(Tap(239, 116));
+  ASSERT_EQ(modal, ModalLanguageList);
+  EXPECT_EQ(languageList.open, 1);
+  device.Run(Tap(150, 100 + 23));  // rows 0 and 1 share this line
+  EXPECT_EQ(modal, ModalNone);
+  EXPECT_EQ(gameVariables.language, Greek);
+  EXPECT_EQ(languageList.selected, 1);
+
+  device.Run(Tap(239, 116));
+  ASSERT_EQ(modal, ModalLanguageList);
+  device.Run(Tap(134, 110));  // left of the list
+  EXPECT_EQ(modal, ModalNone);
+  EXPECT_EQ(languageList.open, 0);
+  EXPECT_EQ(gameVariables.language, Greek);
+}
+
+// ---- Keys ------------------------------------------------------------------------
+
+TEST(ExitQuestion, EscapeAsksAndYesStoresAndQuits) {
+  Device device(Boot(Configured()));
+  device.Run("answer no");
+  device.Run("key escape");
+  EXPECT_TRUE(device.Running());
+  EXPECT_TRUE(LogHas(device, "\"Exit the Game?\" \"Do you want to exit the game?\" -> no"));
+  device.Run("answer yes");
+  device.Run("key escape");
+  EXPECT_FALSE(device.Running());
+  EXPECT_EQ(device.End(), 0);
+  EXPECT_EQ(Stored(device.RegistryText()).settingsInitialised, 1);
+}
+
+TEST(ExitQuestion, EscapeDoesNothingWithKeysOff) {
+  GameVariables v = Configured();
+  v.useKeys = 0;
+  Device device(Boot(v));
+  device.Run("answer yes");
+  device.Run("key escape");
+  EXPECT_TRUE(device.Running());
+  EXPECT_FALSE(LogHas(device, "message box"));
+}
+
+struct CursorCase {
+  const char* name;
+  std::int32_t from;
+  const char* key;
+  std::int32_t to;
+};
+
+class BoardCursor : public ::testing::TestWithParam<CursorCase> {};
+
+TEST_P(BoardCursor, MovesOneCellWithoutWrapping) {
+  const CursorCase& c = GetParam();
+  Device device(Boot(SavedEasyGame()));
+  device.Wait(50);
+  keyCursor = c.from;
+  play.cursorMoved = 0;
+  device.Run(std::string("key ") + c.key);
+  EXPECT_EQ(keyCursor, c.to);
+  if (c.to == c.from) {
+    EXPECT_EQ(play.cursorMoved, 0) << "no move at the edge";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, BoardCursor,
+    ::testing::Values(CursorCase{"FirstArrowGoesToCell15", 500, "left", 15},
+                      CursorCase{"FirstDownAlso", 500, "down", 15}, CursorCase{"Up", 15, "up", 9},
+                      CursorCase{"Down", 15, "down", 21}, CursorCase{"Left", 15, "left", 14},
+                      CursorCase{"Right", 15, "right", 16}, CursorCase{"UpOnRow0", 3, "up", 3},
+                      CursorCase{"DownOnRow5", 33, "down", 33},
+                      CursorCase{"LeftOnColumn0", 12, "left", 12},
+                      CursorCase{"RightOnColumn5", 17, "right", 17}),
+    CaseName<CursorCase>);
+
+TEST(BoardCursor, ReturnPaintsTheCellUnderTheCursorOnly) {
+  Device device(Boot(SavedEasyGame()));
+  device.Wait(50);
+  keyCursor = 500;
+  device.Run("key return");
+  for (int cell = 0; cell < 36; ++cell) EXPECT_EQ(play.paintAnimStep[cell], 0) << cell;
+  keyCursor = 32;
+  device.Run("key return");
+  EXPECT_NE(play.paintAnimStep[32], 0);
+}
+
+struct MenuKeyCase {
+  const char* name;
+  std::int32_t from;
+  const char* key;
+  std::int32_t to;
+};
+
+class MenuCursor : public ::testing::TestWithParam<MenuKeyCase> {};
+
+TEST_P(MenuCursor, StepsOverTheItemsWithoutWrapping) {
+  const MenuKeyCase& c = GetParam();
+  Device device(Boot(Configured()));
+  keyCursor = c.from;
+  device.Run(std::string("key ") + c.key);
+  EXPECT_EQ(keyCursor, c.to);
+  EXPECT_EQ(screen, ScreenMainMenu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MenuCursor,
+    ::testing::Values(MenuKeyCase{"ReturnWithNoCursorShowsOptions", 0, "return", 1},
+                      MenuKeyCase{"UpWithNoCursor", 0, "up", 1},
+                      MenuKeyCase{"BoardValueCountsAsNone", 500, "right", 1},
+                      MenuKeyCase{"PreviousOnOptionsStays", 1, "left", 1},
+                      MenuKeyCase{"NextOnChromaStays", 7, "down", 7},
+                      MenuKeyCase{"Next", 3, "right", 4}, MenuKeyCase{"Previous", 3, "up", 2}),
+    CaseName<MenuKeyCase>);
+
+TEST(MenuCursor, ReturnActsOnTheItem) {
+  Device device(Boot(Configured()));
+  keyCursor = 6;
+  device.Run("key return");
+  EXPECT_EQ(screen, ScreenGame);
+  EXPECT_EQ(gameVariables.gameMode, GameHeat);
+}
+
+TEST(ScoreTabKeys, WrapAroundAndReturnLeaves) {
+  Device device(Boot(Configured()));
+  device.Run(Tap(10, 300));
+  ASSERT_EQ(screen, ScreenHiScores);
+  shownScoreMode = GameEasy;
+  device.Run("key left");
+  EXPECT_EQ(shownScoreMode, GameChroma);
+  device.Run("key down");
+  EXPECT_EQ(shownScoreMode, GameEasy);
+  device.Run("key return");
+  EXPECT_EQ(screen, ScreenMainMenu);
+}
+
+}  // namespace

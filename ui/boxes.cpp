@@ -1,0 +1,229 @@
+#include "ui/boxes.h"
+
+#include "game/game_variables.h"
+#include "game/hi_scores.h"
+#include "game/mode_start.h"
+#include "gamescreen/game_screen.h"
+#include "host/gdi.h"
+#include "host/window.h"
+#include "platform/bitmap_bank.h"
+#include "platform/draw.h"
+#include "platform/text_tables.h"
+#include "shell/layers.h"
+#include "shell/main_window.h"
+#include "shell/screen_layout.h"
+#include "store/registry_store.h"
+#include "ui/hot_areas.h"
+#include "ui/language_list.h"
+#include "ui/painters.h"
+#include "ui/ui_state.h"
+
+using namespace host;
+
+const char16_t* boxText = nullptr;
+std::int32_t boxX = 0;
+std::int32_t boxY = 0;
+std::int32_t boxButtonPressed = 0;
+std::int32_t pendingConfirm = ConfirmNone;
+
+namespace {
+
+// Where the band and its buttons stand on the current layout.
+struct BoxPlace {
+  std::int32_t left, top, right, bottom;  // the band, drawn with the centring offsets
+  std::int32_t okX, okY;                  // the OK box's button
+  std::int32_t yesNoX, yesNoY;            // the Yes button
+  std::int32_t textWidth;                 // width of the message and caption rectangles
+  std::int32_t repaintLeft, repaintTop, repaintRight, repaintBottom;  // InvalidateBottomPanel
+  // Offsets a button's repaint adds, since none are added while a box is open.
+  std::int32_t buttonShiftX, buttonShiftY;
+};
+
+BoxPlace CurrentBoxPlace() {
+  const bool tall = centreOffsetX == 0 && centreOffsetY == 40;
+  const bool wide = centreOffsetX == 40 && centreOffsetY == 0;
+  switch (layoutMode) {
+    case Landscape320x240:
+    case Landscape640x480:
+      if (wide) return {-40, 140, 360, 240, 55, 190, 55, 173, 320, -40, 140, 400, 240, 40, 0};
+      return {0, 140, 320, 240, 55, 190, 55, 173, 320, 0, 140, 320, 240, 0, 0};
+    case Square240x240:
+    case Square480x480:
+      return {0, 140, 240, 240, 15, 190, 15, 173, 240, 0, 140, 240, 240, 0, 0};
+    case Square320x320:
+      return {0, 220, 320, 320, 55, 270, 55, 253, 320, 0, 220, 320, 320, 0, 0};
+    default:
+      if (tall) return {0, 260, 240, 360, 15, 310, 15, 293, 240, 0, 260, 240, 400, 0, 40};
+      return {0, 220, 240, 320, 15, 270, 15, 253, 240, 0, 220, 240, 320, 0, 0};
+  }
+}
+
+// The button captions are fixed per language, not taken from the text table.
+struct Captions {
+  const char16_t* ok;
+  const char16_t* yes;
+  const char16_t* no;
+};
+constexpr Captions kCaptions[LanguageCount] = {
+    {u"ok", u"yes", u"no"},  {u"εντάξει", u"ναι", u"όχι"}, {u"ok", u"ja", u"nein"},
+    {u"ok", u"sì", u"no"},   {u"ok", u"oui", u"non"},      {u"ok", u"sí", u"no"},
+    {u"ok", u"sim", u"não"},
+};
+
+// A stored language outside the table shows the English captions.
+const Captions& CurrentCaptions() {
+  const std::int32_t language = gameVariables.language;
+  return kCaptions[language >= 0 && language < LanguageCount ? language : English];
+}
+
+void DrawBand(HDC dc, const BoxPlace& place) {
+  const std::int32_t t = place.top;
+  FillColourRectCentred(dc, 0, 0, 0, place.left, t, place.right, t + 1);
+  FillColourRectCentred(dc, 201, 203, 208, place.left, t + 1, place.right, t + 2);
+  FillColourRectCentred(dc, 90, 100, 110, place.left, t + 2, place.right, t + 27);
+  FillColourRectCentred(dc, 80, 87, 98, place.left, t + 27, place.right, place.bottom);
+}
+
+void DrawButton(HDC dc, bool held, std::int32_t top) {
+  BlitBitmapCentred(dc, held ? boxButtonPressedBitmap : boxButtonBitmap, BoxButtonArea.right,
+                    BoxButtonArea.bottom, boxX, top);
+}
+
+void DrawCentredText(HDC dc, HFONT font, const char16_t* text, std::int32_t width, std::int32_t top,
+                     std::int32_t bottom) {
+  if (text == nullptr) return;
+  HGDIOBJ previous = SelectObject(dc, font);
+  DrawTextBoxCentred(dc, text, 255, 255, 255, 0, 0, 0, 0, top, width, bottom, true, DT_CENTER);
+  SelectObject(dc, previous);
+}
+
+void RepaintWindow(HWND window) {
+  InvalidateRect(window, nullptr, FALSE);
+  UpdateWindow(window);
+}
+
+bool InBoxButton(std::int32_t x, std::int32_t y, std::int32_t top) {
+  return HotAreaContains(MoveHotArea(BoxButtonArea, boxX, top), x, y);
+}
+
+}  // namespace
+
+void PaintOkBox(HDC screenDC) {
+  const BoxPlace place = CurrentBoxPlace();
+  boxX = place.okX;
+  boxY = place.okY;
+  DrawBand(screenDC, place);
+  DrawButton(screenDC, boxButtonPressed == 1, boxY);
+  DrawCentredText(screenDC, textFont, boxText, place.textWidth, boxY - 43, boxY - 20);
+  DrawCentredText(screenDC, headingFont, CurrentCaptions().ok, place.textWidth, boxY + 5,
+                  boxY + 25);
+}
+
+void PaintYesNoBox(HDC screenDC) {
+  const BoxPlace place = CurrentBoxPlace();
+  boxX = place.yesNoX;
+  boxY = place.yesNoY;
+  DrawBand(screenDC, place);
+  DrawButton(screenDC, boxButtonPressed == 1, boxY);
+  DrawButton(screenDC, boxButtonPressed == 2, boxY + BoxNoButtonOffset);
+  DrawCentredText(screenDC, textFont, boxText, place.textWidth, boxY - 26, boxY);
+  const Captions& captions = CurrentCaptions();
+  DrawCentredText(screenDC, headingFont, captions.yes, place.textWidth, boxY + 5, boxY + 25);
+  DrawCentredText(screenDC, headingFont, captions.no, place.textWidth, boxY + 39, boxY + 59);
+}
+
+void InvalidateBottomPanel(HWND window) {
+  const BoxPlace place = CurrentBoxPlace();
+  InvalidateDesignRect(window, place.repaintLeft, place.repaintTop, place.repaintRight,
+                       place.repaintBottom);
+}
+
+void InvalidateBoxButton(HWND window, std::int32_t button) {
+  const BoxPlace place = CurrentBoxPlace();
+  const std::int32_t top = boxY + (button == 2 ? BoxNoButtonOffset : 0) + place.buttonShiftY;
+  const std::int32_t left = boxX + place.buttonShiftX;
+  InvalidateDesignRect(window, left, top, left + BoxButtonArea.right, top + BoxButtonArea.bottom);
+}
+
+void PressModalButton(HWND window, std::int32_t kind, std::int32_t x, std::int32_t y) {
+  std::int32_t button = 0;
+  if (InBoxButton(x, y, boxY)) {
+    button = 1;
+  } else if (kind == 2 && InBoxButton(x, y, boxY + BoxNoButtonOffset)) {
+    button = 2;
+  }
+  if (button == 0) return;
+  boxButtonPressed = button;
+  modalOnlyRepaint = 1;
+  InvalidateBoxButton(window, button);
+}
+
+void RunConfirmedAction(HWND window) {
+  switch (screen) {
+    case ScreenGame:
+      if (pendingConfirm == ConfirmAbandon) {
+        KillTimer(window, MainTimerId);
+        screenInitialised = 0;
+        okPressed = 0;
+        gameVariables.gameMode = 0;
+        screen = ScreenMainMenu;
+        RepaintWindow(window);
+      } else if (pendingConfirm == ConfirmSaveAndExit) {
+        // The game mode stays stored, so the next start resumes this game.
+        KillTimer(window, MainTimerId);
+        SaveRegistryValues();
+        PostQuitMessage(0);
+      }
+      break;
+    case ScreenHiScores:
+      ResetHiScoreTables();
+      boxText = textTable[ScoresResetNotice];
+      modal = ModalOkBox;
+      RepaintWindow(window);
+      break;
+    case ScreenMainMenu:
+      InvalidateBottomPanel(window);
+      break;
+    default:
+      break;
+  }
+}
+
+void ResumeAfterQuestion(HWND window) {
+  if (screen == ScreenGame &&
+      (pendingConfirm == ConfirmAbandon || pendingConfirm == ConfirmSaveAndExit)) {
+    chromeRepaintRequest = 1;
+    SetTimer(window, MainTimerId, GameTickMs, nullptr);
+    RepaintWindow(window);
+  } else if (screen == ScreenHiScores) {
+    InvalidateBottomPanel(window);
+  }
+}
+
+void OpenLanguageList(HWND window, std::int32_t x, std::int32_t y) {
+  if (languageList.created == 0 || languageList.open != 0) return;
+  const HotArea field =
+      LanguageFieldArea(languageList.anchorX, languageList.anchorY, languageList.textWidth);
+  if (!HotAreaContains(field, x, y)) return;
+  languageList.open = 1;
+  modal = ModalLanguageList;
+  RepaintWindow(window);
+}
+
+void ReleaseModeHelpOkButton(HWND window, std::int32_t x, std::int32_t y, std::int32_t left,
+                             std::int32_t top, std::int32_t width, std::int32_t height) {
+  if (helpOkPressed != 1) return;
+  const HotArea button{left, top, left + width, top + height, 1, 1};
+  if (!HotAreaContains(button, x, y)) {
+    overlayOnlyRepaint = 1;
+    helpOkPressed = 0;
+    InvalidateDesignRect(window, left, top, left + width, top + height);
+    return;
+  }
+  if (overlay != OverlayModeHelp) return;
+  KillTimer(window, MainTimerId);  // the slide timer
+  overlay = OverlayNone;
+  overlayStep = 0;
+  helpShown = 1;
+  ChooseGameMode(window, helpMode);
+}
