@@ -19,6 +19,7 @@
 #include "ui/boxes.h"
 #include "ui/hot_areas.h"
 #include "ui/language_list.h"
+#include "ui/name_entry.h"
 #include "ui/ui_state.h"
 
 using namespace host;
@@ -103,6 +104,41 @@ void PressLanguageList(HWND window, Point p) {
   languageList.open = 0;
   modal = ModalNone;
   RepaintWindow(window);
+}
+
+// The point keeps the centring offsets, which the panel's place includes.
+void PressNameKeyboard(HWND window, Point p) {
+  const std::int32_t nx = nameBoxX;
+  const std::int32_t ny = nameBoxY;
+  const std::int32_t kx = keyboardX;
+  const std::int32_t ky = keyboardY;
+  if (In(MoveHotArea(NameOkKeyArea, kx, ky), p)) {
+    FinishNameEntry(window);
+    return;
+  }
+  if (In(MoveHotArea(NameFieldArea, nx, ny), p)) {
+    nameSelected = nameSelected == 1 ? 0 : 1;
+    InvalidateDesignRect(window, nx, ny, nx + 240, ny + KeyboardTop);
+  } else if (nameSelected == 1) {
+    // The press that clears a selected name also types its key.
+    nameBuffer[0] = 0;
+    nameLength = 0;
+    nameSelected = 0;
+    InvalidateDesignRect(window, nx, ny, nx + 240, ny + KeyboardTop);
+  }
+  auto pressKeyOf = [&](const auto& keys) {
+    for (const NameKey& key : keys) {
+      if (In(MoveHotArea(key.area, kx, ky), p)) {
+        PressNameKey(window, key);
+        return;
+      }
+    }
+  };
+  if (symbolsPage == 1) {
+    pressKeyOf(NameSymbolKeys);
+  } else {
+    pressKeyOf(NameLetterKeys);
+  }
 }
 
 // ---- Screens ----------------------------------------------------------------
@@ -369,6 +405,9 @@ void HandleStylusDown(HWND window, std::int32_t x, std::int32_t y) {
   switch (modal) {
     case ModalNone:
       break;
+    case ModalNameKeyboard:
+      PressNameKeyboard(window, p);
+      return;
     case ModalLanguageList:
       PressLanguageList(window, p);
       return;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "game/game_variables.h"
@@ -23,6 +24,7 @@
 #include "ui/boxes.h"
 #include "ui/hot_areas.h"
 #include "ui/language_list.h"
+#include "ui/name_entry.h"
 #include "ui/ui_state.h"
 
 using namespace host;
@@ -90,6 +92,7 @@ GameVariables Stored(const std::string& text) {
   return v;
 }
 
+// Parameterised cases print and are named by their `name`.
 template <class Case>
 std::string CaseName(const ::testing::TestParamInfo<Case>& param) {
   return param.param.name;
@@ -113,6 +116,8 @@ struct MenuTap {
 };
 
 class MainMenuTap : public ::testing::TestWithParam<MenuTap> {};
+
+void PrintTo(const MenuTap& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(MainMenuTap, OpensItsScreenOrPanel) {
   const MenuTap& c = GetParam();
@@ -286,6 +291,8 @@ struct BoxPlace {
 
 class QuestionBox : public ::testing::TestWithParam<BoxPlace> {};
 
+void PrintTo(const BoxPlace& c, std::ostream* os) { *os << c.name; }
+
 // Holding a button draws it held; a release beside it lets it go and keeps
 // the box; a release on it acts even though the press began elsewhere.
 TEST_P(QuestionBox, HoldsAndReleasesItsButtons) {
@@ -389,6 +396,8 @@ struct SettingsTap {
 
 class SettingsPress : public ::testing::TestWithParam<SettingsTap> {};
 
+void PrintTo(const SettingsTap& c, std::ostream* os) { *os << c.name; }
+
 TEST_P(SettingsPress, ChangesItsSetting) {
   const SettingsTap& c = GetParam();
   Device device(Boot(Configured(), c.width, c.height));
@@ -480,6 +489,35 @@ TEST(LanguageList, OpensOnItsFieldAndTheLowerRowWinsTheSharedLine) {
   EXPECT_EQ(gameVariables.language, Greek);
 }
 
+// ---- Name keyboard ----------------------------------------------------------------
+
+TEST(NameKeyboardTap, TheSelectedNameIsReplacedByTheNextKey) {
+  Device device(Boot(Configured(), 240, 400));
+  ASSERT_EQ(centreOffsetY, 40);
+  std::u16string name = u"abc";
+  std::copy(name.begin(), name.end(), nameBuffer);
+  nameLength = 3;
+  nameBoxX = 0;
+  nameBoxY = 80;  // the panel carries the centring offset
+  nameSelected = 0;
+  symbolsPage = 0;
+  shownScoreMode = GameEasy;
+  screen = ScreenNameEntry;
+  modal = ModalNameKeyboard;
+  HWND window = FindWindowW(mainWindowName, mainWindowName);
+  InvalidateRect(window, nullptr, FALSE);
+  UpdateWindow(window);
+  ASSERT_EQ(keyboardY, 158);
+  device.Run(Tap(100, 80 + 60));  // the name field
+  EXPECT_EQ(nameSelected, 1);
+  device.Run(Tap(30, 158 + 20));  // w
+  EXPECT_EQ(nameSelected, 0);
+  EXPECT_EQ(std::u16string(nameBuffer, static_cast<std::size_t>(nameLength)), u"w");
+  device.Run(Tap(200, 158 + 140));  // OK
+  EXPECT_EQ(modal, ModalNone);
+  EXPECT_EQ(screen, ScreenHiScores);
+}
+
 // ---- Keys ------------------------------------------------------------------------
 
 TEST(ExitQuestion, EscapeAsksAndYesStoresAndQuits) {
@@ -513,6 +551,8 @@ struct CursorCase {
 };
 
 class BoardCursor : public ::testing::TestWithParam<CursorCase> {};
+
+void PrintTo(const CursorCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(BoardCursor, MovesOneCellWithoutWrapping) {
   const CursorCase& c = GetParam();
@@ -549,17 +589,10 @@ TEST(BoardCursor, ReturnPaintsTheCellUnderTheCursorOnly) {
   EXPECT_NE(play.paintAnimStep[32], 0);
 }
 
-struct MenuKeyCase {
-  const char* name;
-  std::int32_t from;
-  const char* key;
-  std::int32_t to;
-};
-
-class MenuCursor : public ::testing::TestWithParam<MenuKeyCase> {};
+class MenuCursor : public ::testing::TestWithParam<CursorCase> {};
 
 TEST_P(MenuCursor, StepsOverTheItemsWithoutWrapping) {
-  const MenuKeyCase& c = GetParam();
+  const CursorCase& c = GetParam();
   Device device(Boot(Configured()));
   keyCursor = c.from;
   device.Run(std::string("key ") + c.key);
@@ -569,13 +602,13 @@ TEST_P(MenuCursor, StepsOverTheItemsWithoutWrapping) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MenuCursor,
-    ::testing::Values(MenuKeyCase{"ReturnWithNoCursorShowsOptions", 0, "return", 1},
-                      MenuKeyCase{"UpWithNoCursor", 0, "up", 1},
-                      MenuKeyCase{"BoardValueCountsAsNone", 500, "right", 1},
-                      MenuKeyCase{"PreviousOnOptionsStays", 1, "left", 1},
-                      MenuKeyCase{"NextOnChromaStays", 7, "down", 7},
-                      MenuKeyCase{"Next", 3, "right", 4}, MenuKeyCase{"Previous", 3, "up", 2}),
-    CaseName<MenuKeyCase>);
+    ::testing::Values(CursorCase{"ReturnWithNoCursorShowsOptions", 0, "return", 1},
+                      CursorCase{"UpWithNoCursor", 0, "up", 1},
+                      CursorCase{"BoardValueCountsAsNone", 500, "right", 1},
+                      CursorCase{"PreviousOnOptionsStays", 1, "left", 1},
+                      CursorCase{"NextOnChromaStays", 7, "down", 7},
+                      CursorCase{"Next", 3, "right", 4}, CursorCase{"Previous", 3, "up", 2}),
+    CaseName<CursorCase>);
 
 TEST(MenuCursor, ReturnActsOnTheItem) {
   Device device(Boot(Configured()));

@@ -1,0 +1,134 @@
+#include "ui/language_choice.h"
+
+#include <cstdint>
+
+#include "gamescreen/layout.h"
+#include "host/gdi.h"
+#include "platform/bitmap_bank.h"
+#include "platform/draw.h"
+#include "shell/screen_layout.h"
+#include "ui/language_list.h"
+
+using namespace host;
+
+namespace {
+
+constexpr std::int32_t RowHeight = 20;  // list rows, design units
+
+struct Rect {
+  std::int32_t left, top, right, bottom;
+};
+
+struct PickerPlace {
+  std::int32_t shiftX, shiftY;
+  Rect background;
+};
+
+PickerPlace PickerPlaceFor(std::int32_t layout) {
+  switch (layout) {
+    case Landscape320x240:
+    case Landscape640x480:
+      if (centreOffsetX == 40 && centreOffsetY == 0) return {60, 36, {-40, 0, 400, 240}};
+      return {60, 36, {0, 0, 320, 240}};
+    case Square240x240:
+    case Square480x480:
+      return {20, 36, {0, 0, 240, 240}};
+    case Square320x320:
+      return {60, 76, {0, 0, 320, 320}};
+    default:
+      if (centreOffsetX == 0 && centreOffsetY == 40) return {20, 76, {0, -40, 240, 400}};
+      return {20, 76, {0, 0, 240, 320}};
+  }
+}
+
+void Fill(HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue, std::int32_t left,
+          std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  FillColourRectCentred(dc, red, green, blue, left, top, right, bottom);
+}
+
+void Keyed(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, std::int32_t x,
+           std::int32_t y) {
+  BlitTransparentCentredScaled(dc, picture, width, height, x, y, keyListPink.red,
+                               keyListPink.green, keyListPink.blue);
+}
+
+void DrawListFrame(HDC dc, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
+  Keyed(dc, listTopLeftBitmap, 15, 4, x, y);
+  Keyed(dc, listTopRightBitmap, 15, 4, x + w - 15, y);
+  Fill(dc, 0, 0, 0, x + 15, y, x + w - 15, y + 2);
+  Fill(dc, 255, 255, 255, x + 15, y + 2, x + w - 15, y + 4);
+  Keyed(dc, listBottomLeftBitmap, 15, 4, x, y + h);
+  Keyed(dc, listBottomRightBitmap, 15, 4, x + w - 15, y + h);
+  Fill(dc, 0, 0, 0, x + 15, y + h + 3, x + w - 15, y + h + 4);
+  Fill(dc, 255, 255, 255, x + 15, y + h, x + w - 15, y + h + 3);
+  Fill(dc, 0, 0, 0, x, y + 4, x + 2, y + h);
+  Fill(dc, 255, 255, 255, x + 2, y + 4, x + w - 2, y + h);
+  Fill(dc, 0, 0, 0, x + w - 2, y + 4, x + w, y + h);
+}
+
+constexpr std::int32_t HighlightRed = 41, HighlightGreen = 134, HighlightBlue = 222;
+
+void Highlight(HDC dc, std::int32_t left, std::int32_t top, std::int32_t right,
+               std::int32_t bottom) {
+  Fill(dc, HighlightRed, HighlightGreen, HighlightBlue, left, top, right, bottom);
+}
+
+// Row k's name, highlighted or not, with the highlight's ends shaped for
+// the first row, the last row or a row between them.
+void DrawRow(HDC dc, std::int32_t k, bool selected, std::int32_t x, std::int32_t y,
+             std::int32_t w, std::int32_t count) {
+  const std::int32_t top = y + RowHeight * k;
+  if (!selected) {
+    DrawTextBoxCentred(dc, languageNames[k], 0, 0, 0, 0, 0, 0, x + 5, top + 4, x + w + 5,
+                       top + 24, true, DT_LEFT | DT_TOP);
+    return;
+  }
+  if (k == 0) {
+    Keyed(dc, listFirstRowLeftBitmap, 4, 23, x, y);
+    Highlight(dc, x + 4, y + 2, x + w - 5, y + 23);
+  } else if (k == count - 1) {
+    Keyed(dc, listLastRowLeftBitmap, 4, 21, x, top + 3);
+    Highlight(dc, x + 4, top + 3, x + w - 5, top + 23);
+  } else {
+    Highlight(dc, x + 2, top + 3, x + w - 5, top + 23);
+  }
+  DrawTextBoxCentred(dc, languageNames[k], 255, 255, 255, HighlightRed, HighlightGreen,
+                     HighlightBlue, x + 5, top + 4, x + w - 5, top + 24, false, DT_LEFT | DT_TOP);
+  if (k == 0) {
+    Keyed(dc, listFirstRowRightBitmap, 5, 23, x + w - 5, y);
+  } else if (k == count - 1) {
+    BlitBitmapCentred(dc, listLastRowRightBitmap, 5, 21, x + w - 5, top + 3);
+  } else {
+    Highlight(dc, x + w - 5, top + 3, x + w - 2, top + 23);
+  }
+}
+
+}  // namespace
+
+void PaintLanguagePicker(HDC screenDC) {
+  const PickerPlace place = PickerPlaceFor(layoutMode);
+  screenShiftX = place.shiftX;
+  screenShiftY = place.shiftY;
+  Fill(screenDC, 255, 255, 204, place.background.left, place.background.top,
+       place.background.right, place.background.bottom);
+  BlitBitmapCentred(screenDC, languagePickerBitmap, 200, 168, place.shiftX, place.shiftY);
+}
+
+void PaintLanguageList(HDC screenDC) {
+  LanguageList& list = languageList;
+  if (list.created != 1 || list.open != 1) return;
+  const std::int32_t w = list.textWidth;
+  list.listX = list.anchorX + w <= 240 ? list.anchorX : 238 - w;
+  list.listY = list.anchorY;
+  list.listHeight = list.itemCount * RowHeight;
+  const std::int32_t x = list.listX;
+  const std::int32_t y = list.listY;
+  DrawListFrame(screenDC, x, y, w, list.listHeight);
+  // The names table has seven rows; a larger count must not read past it.
+  const std::int32_t count = list.itemCount < 7 ? list.itemCount : 7;
+  HGDIOBJ previous = SelectObject(screenDC, textFont);
+  for (std::int32_t k = 0; k < count; ++k) {
+    DrawRow(screenDC, k, k == list.selected, x, y, w, list.itemCount);
+  }
+  SelectObject(screenDC, previous);
+}

@@ -1,0 +1,319 @@
+#include "ui/mode_help.h"
+
+#include "game/game_variables.h"
+#include "game/play_state.h"
+#include "gamescreen/pipes.h"
+#include "host/gdi.h"
+#include "host/window.h"
+#include "platform/bitmap_bank.h"
+#include "platform/draw.h"
+#include "platform/settings.h"
+#include "platform/text_tables.h"
+#include "shell/main_window.h"
+#include "shell/screen_layout.h"
+#include "ui/overlay_panels.h"
+#include "ui/painters.h"
+#include "ui/ui_state.h"
+
+using namespace host;
+
+namespace {
+
+struct Colour {
+  std::int32_t red, green, blue;
+};
+constexpr Colour kBlack{0, 0, 0};
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kBlue{0, 0, 255};
+
+// A heat inside each band of the pipe pictures.
+constexpr std::int32_t kCool = 0;
+constexpr std::int32_t kWarm = 5;
+constexpr std::int32_t kHot = 8;
+constexpr std::int32_t kRedHot = 10;
+
+// Still pictures of `ballBitmaps`.
+constexpr std::int32_t kRedBall = 0;
+constexpr std::int32_t kBlueBall = 4;
+constexpr std::int32_t kGreenBall = 6;
+
+constexpr const char16_t* kHelpTitles[6] = {u"",       u"EASY:", u"HARD:",
+                                            u"PANIC:", u"HEAT:", u"CHROMA:"};
+
+constexpr std::int32_t kRowY = 130;  // the demonstration row, design units
+
+void Text(HDC dc, std::int32_t id, const Colour& colour, std::int32_t left, std::int32_t top,
+          std::int32_t right, std::int32_t bottom, UINT format = DT_LEFT) {
+  DrawPanelText(dc, helpFont, PanelText(id), colour.red, colour.green, colour.blue, left, top,
+                right, bottom, format);
+}
+
+void Opaque(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, std::int32_t x,
+            std::int32_t y) {
+  BlitBitmap(dc, picture, width, height, x, y);
+}
+
+// Keyed pictures: design position, design size scaled to device pixels.
+void Keyed(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, std::int32_t x,
+           std::int32_t y, const KeyColour& key) {
+  const std::int32_t f = DeviceFactor();
+  BlitTransparent(dc, picture, width * f, height * f, x, y, key.red, key.green, key.blue);
+}
+
+HBITMAP Ball(std::int32_t index) { return ballBitmaps[index]; }
+
+HBITMAP MulticolourBall() {
+  const std::int32_t style = gameVariables.ballStyle;
+  return style >= 1 && style <= 3 ? multicolourBallBitmaps[style] : nullptr;
+}
+
+void LeftPipe(HDC dc, std::int32_t heat, std::int32_t x) {
+  Opaque(dc, SelectPipeBitmap(heat, 1, PipeLeft), 18, 30, x, kRowY);
+}
+
+void EmptyCells(HDC dc, std::int32_t firstX) {
+  for (std::int32_t k = 0; k < 3; ++k) Opaque(dc, emptyCellBitmap, 30, 30, firstX + 30 * k, kRowY);
+}
+
+void Balls(HDC dc, std::int32_t firstX, HBITMAP first, HBITMAP middle, HBITMAP last) {
+  Opaque(dc, first, 30, 30, firstX, kRowY);
+  Opaque(dc, middle, 30, 30, firstX + 30, kRowY);
+  Opaque(dc, last, 30, 30, firstX + 60, kRowY);
+}
+
+// A Cool pipe mouth beside three cells holding the three balls.
+void DemonstrationRow(HDC dc, std::int32_t heat, HBITMAP first, HBITMAP middle, HBITMAP last) {
+  LeftPipe(dc, heat, 10);
+  EmptyCells(dc, 28);
+  Balls(dc, 28, first, middle, last);
+}
+
+void RedSplat(HDC dc, std::int32_t x) { Keyed(dc, helpSplatBitmap, 30, 30, x, kRowY, keyWhite); }
+
+// The yellow splat: the part (30, 90)-(60, 120) of the first splat sheet.
+void YellowSplat(HDC dc, std::int32_t x) {
+  if (splatSheetBitmaps[0] == nullptr) return;
+  const std::int32_t f = DeviceFactor();
+  HDC memory = CreateCompatibleDC(dc);
+  HGDIOBJ previous = SelectObject(memory, splatSheetBitmaps[0]);
+  TransparentImage(dc, x * f, kRowY * f, 30 * f, 30 * f, memory, 30 * f, 90 * f, 30 * f, 30 * f,
+                   RGB(keyWhite.red, keyWhite.green, keyWhite.blue));
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+}
+
+void Arrow(HDC dc) { Opaque(dc, helpArrowBitmap, 18, 23, 64, 105); }
+
+void PaintPot(HDC dc, std::int32_t colour) {
+  Opaque(dc, paintPotBitmaps[colour], 18, 25, 170, kRowY);
+}
+
+void ClickForReplayText(HDC dc, std::int32_t left, std::int32_t top, std::int32_t right,
+                        std::int32_t bottom) {
+  Text(dc, ClickForReplay, kBlue, left, top, right, bottom, DT_CENTER);
+}
+
+// The word "SWIRLYWOO" with its first letter taken: the coins by letter code.
+void WordRow(HDC dc) {
+  constexpr std::int32_t codes[9] = {1, 2, 3, 4, 5, 6, 2, 7, 7};
+  for (std::int32_t k = 0; k < 9; ++k) {
+    HBITMAP coin = k == 0 ? letterCoinBitmaps[codes[k]] : dimLetterCoinBitmaps[codes[k]];
+    Keyed(dc, coin, 30, 30, 10 + 20 * k, 150, keyPink);
+  }
+}
+
+// Four pipe mouths warming up, then red, blue, red (or multicolour) balls.
+void HotPipeRow(HDC dc, bool multicolour) {
+  constexpr std::int32_t heats[4] = {kCool, kWarm, kHot, kWarm};
+  for (std::int32_t k = 0; k < 4; ++k) LeftPipe(dc, heats[k], 10 + 36 * k);
+  EmptyCells(dc, 136);
+  if (multicolour) {
+    Balls(dc, 136, MulticolourBall(), MulticolourBall(), MulticolourBall());
+  } else {
+    Balls(dc, 136, Ball(kRedBall), Ball(kBlueBall), Ball(kRedBall));
+    RedSplat(dc, 166);
+  }
+}
+
+// Every slide starts on a white slide area.
+void BeginSlide(HDC dc) { FillColourRect(dc, 255, 255, 255, 10, 28, 236, 154); }
+
+// The page after `page` in a show whose last page is `last`.
+std::int32_t NextPage(std::int32_t page, std::int32_t last) {
+  return page >= 0 && page < last ? page + 1 : last;
+}
+
+}  // namespace
+
+void DrawEasyHelpSlide(HWND, HDC dc) {
+  BeginSlide(dc);
+  const std::int32_t page = helpPage;
+  switch (page) {
+    case 0:
+      Text(dc, EasyHelpGroups, kBlack, 10, 40, 230, 120);
+      Text(dc, EasyHelpNextToPipe, kRed, 10, 70, 235, 120);
+      Text(dc, NextLabel, kBlue, 163, 110, 230, 130);
+      Arrow(dc);
+      DemonstrationRow(dc, kCool, Ball(kRedBall), Ball(kBlueBall), Ball(kRedBall));
+      PaintPot(dc, BallRed);
+      break;
+    case 1:
+      Text(dc, EasyHelpTapToPaint, kBlack, 10, 40, 230, 120);
+      Text(dc, EasyHelpSucked, kRed, 10, 70, 235, 120);
+      DemonstrationRow(dc, kCool, Ball(kRedBall), Ball(kBlueBall), Ball(kRedBall));
+      RedSplat(dc, 58);
+      Arrow(dc);
+      break;
+    case 2:
+      Text(dc, EasyHelpTapToPaint, kBlack, 10, 40, 230, 120);
+      Text(dc, EasyHelpSucked, kRed, 10, 70, 230, 120);
+      // The run half taken: the balls slide a step towards the pipe.
+      EmptyCells(dc, 28);
+      Balls(dc, 18, Ball(kRedBall), Ball(kRedBall), Ball(kRedBall));
+      LeftPipe(dc, kCool, 10);
+      break;
+    case 3:
+    case 4:
+      Text(dc, EasyHelpHotPipe, kBlack, 10, 40, 235, 120);
+      Text(dc, EasyHelpMultiColour, kRed, 10, 82, 230, 120);
+      for (const std::int32_t x : {32, 68, 104}) {
+        DrawPanelText(dc, helpFont, u">", kRed.red, kRed.green, kRed.blue, x, 158, x + 20, 160,
+                      DT_LEFT);
+      }
+      HotPipeRow(dc, page == 4);
+      break;
+    case 5:
+      Text(dc, EasyHelpLetters, kBlack, 10, 40, 230, 120);
+      Text(dc, EasyHelpWord, kRed, 10, 70, 230, 130);
+      EmptyCells(dc, 28);
+      Balls(dc, 28, Ball(kRedBall), Ball(kBlueBall), Ball(kRedBall));
+      LeftPipe(dc, kCool, 10);
+      RedSplat(dc, 58);
+      Keyed(dc, letterCoinBitmaps[1], 30, 30, 28, kRowY, keyPink);
+      break;
+    default:
+      Text(dc, EasyHelpLetters, kBlack, 10, 40, 230, 120);
+      Text(dc, EasyHelpWord, kRed, 10, 70, 230, 130);
+      if (page >= 7) ClickForReplayText(dc, 100, 115, 230, 160);
+      WordRow(dc);
+      break;
+  }
+  helpPage = NextPage(page, 8);
+}
+
+void DrawHardHelpSlide(HWND, HDC dc) {
+  BeginSlide(dc);
+  const std::int32_t page = helpPage;
+  Text(dc, HardHelpIntro, kBlack, 10, 40, 236, 120);
+  Text(dc, HardHelpDripping, kRed, 10, 80, 230, 120);
+  Text(dc, DrippingLabel, kBlue, 25, 120, 200, 140);
+  Opaque(dc, dripPotBitmaps[page == 0 ? 0 : 2], 19, 24, 40, 140);
+  if (page != 0 && page != 1) ClickForReplayText(dc, 100, 130, 230, 160);
+  helpPage = NextPage(page, 3);
+}
+
+void DrawPanicHelpSlide(HWND, HDC dc) {
+  BeginSlide(dc);
+  const std::int32_t page = helpPage;
+  Text(dc, PanicHelpIntro, kBlack, 10, 40, 230, 120);
+  Text(dc, PanicHelpDripping, kRed, 10, 70, 230, 120);
+  Text(dc, PanicHelpEasier, kBlack, 10, 100, 236, 130);
+  Text(dc, DrippingLabel, kBlue, 35, 120, 200, 160);
+  Opaque(dc, dripPotBitmaps[0], 19, 24, 50, 140);
+  if (page == 0 || page == 1) {
+    Opaque(dc, timeBoxBitmap, 30, 25, 156, 140);
+    Text(dc, TimeLabel, kBlue, 155, 120, 240, 160);
+    DrawPanelText(dc, helpFont, page == 0 ? u"99" : u"98", kRed.red, kRed.green, kRed.blue, 164,
+                  140, 200, 180, DT_LEFT);
+  } else {
+    ClickForReplayText(dc, 100, 140, 230, 160);
+  }
+  helpPage = NextPage(page, 3);
+}
+
+void DrawHeatHelpSlide(HWND, HDC dc) {
+  BeginSlide(dc);
+  const std::int32_t page = helpPage;
+  if (page == 0) {
+    Text(dc, HeatHelpIntro, kBlack, 10, 40, 230, 120);
+    Text(dc, HeatHelpPipesMove, kRed, 10, 70, 230, 120);
+    Text(dc, NextLabel, kBlue, 163, 110, 230, 150);
+    DemonstrationRow(dc, kRedHot, Ball(kRedBall), Ball(kBlueBall), Ball(kRedBall));
+    Arrow(dc);
+    PaintPot(dc, BallRed);
+  } else {
+    Text(dc, HeatHelpNoBlack, kBlack, 10, 40, 230, 120);
+    Text(dc, HeatHelpPlanning, kRed, 10, 70, 230, 120);
+    if (page != 1) ClickForReplayText(dc, 90, 100, 230, 120);
+    DemonstrationRow(dc, kCool, Ball(kRedBall), Ball(kBlueBall), Ball(kRedBall));
+    RedSplat(dc, 58);
+    Arrow(dc);
+  }
+  helpPage = NextPage(page, 3);
+}
+
+void DrawChromaHelpSlide(HWND, HDC dc) {
+  BeginSlide(dc);
+  const std::int32_t page = helpPage;
+  if (page == 0) {
+    Text(dc, ChromaHelpIntro, kRed, 10, 40, 230, 120);
+    Text(dc, ChromaHelpExample, kBlack, 10, 70, 230, 120);
+    Text(dc, NextLabel, kBlue, 163, 110, 230, 150);
+    DemonstrationRow(dc, kCool, Ball(kGreenBall), Ball(kBlueBall), Ball(kGreenBall));
+    YellowSplat(dc, 58);
+    Arrow(dc);
+    PaintPot(dc, BallYellow);
+  } else if (page == 1) {
+    Text(dc, ChromaHelpResult, kBlack, 10, 40, 230, 120);
+    Text(dc, ChromaHelpUseWheel, kRed, 10, 70, 230, 120);
+    DemonstrationRow(dc, kCool, Ball(kGreenBall), Ball(kGreenBall), Ball(kGreenBall));
+  } else {
+    Text(dc, ChromaWheelHeading, kBlack, 140, 55, 230, 120);
+    Text(dc, ChromaHelpOpposites, kRed, 140, 85, 230, 260);
+    Text(dc, ClickForHelp, kRed, 80, 148, 210, 190, DT_RIGHT);
+    const std::int32_t f = DeviceFactor();
+    StretchBitmap(dc, colourWheelBitmap, 116, 122, 14, 40, 116 * f, 122 * f);
+    Keyed(dc, colourWheelIconBitmap, 20, 20, 210, 145, keyDarkGrey);
+  }
+  helpPage = NextPage(page, 3);
+}
+
+void PaintModeHelpOverlay(HWND window, HDC screenDC) {
+  const std::int32_t mode = helpMode;
+  const bool known = mode >= GameEasy && mode <= GameChroma;
+  DrawOverlayPanelFrame(screenDC, known ? kHelpTitles[mode] : u"", 255, 255, 255);
+
+  const std::int32_t f = DeviceFactor();
+  BlitTransparent(screenDC, gameVariables.helpEnabled == 1 ? checkBoxCheckedBitmap : checkBoxBitmap,
+                  19 * f, 16 * f, 10, 182, keyPink.red, keyPink.green, keyPink.blue);
+  if (overlayStep == 0) {
+    SetTimer(window, MainTimerId, HelpSlideMs, nullptr);
+    overlayStep = 1;
+  }
+  if (helpOkPressed == 1) {
+    DrawTextButton(screenDC, u"ok", 180, 183, 46, 16, 0, 0, 41, 134, 222, 255, 255, 255);
+  } else {
+    DrawTextButton(screenDC, u"ok", 180, 183, 46, 16, 0, 0, 255, 255, 255, 0, 0, 0);
+  }
+  DrawPanelText(screenDC, helpCheckFont, PanelText(ShowHelpAgainOption), 0, 0, 0, 34, 183, 200, 230,
+                DT_LEFT);
+  switch (mode) {
+    case GameEasy:
+      DrawEasyHelpSlide(window, screenDC);
+      break;
+    case GameHard:
+      DrawHardHelpSlide(window, screenDC);
+      break;
+    case GamePanic:
+      DrawPanicHelpSlide(window, screenDC);
+      break;
+    case GameHeat:
+      DrawHeatHelpSlide(window, screenDC);
+      break;
+    case GameChroma:
+      DrawChromaHelpSlide(window, screenDC);
+      break;
+    default:
+      break;
+  }
+}

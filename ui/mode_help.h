@@ -1,0 +1,25 @@
+// The mode help: the overlay panel (210 design units high, at the screen's
+// top-left) that shows a short slide show of `helpMode`'s rules before
+// its game starts, with the "Show this window again" check box bound to
+// the "Enable Help" setting and the "ok" button.
+//
+// Every paint of the panel draws the slide `helpPage` and moves the show
+// on by one page (the last page is followed by itself): EASY has pages
+// 0..8, the other modes 0..3. The first paint after the panel opens
+// (`overlayStep` 0) starts the slide timer, the window timer MainTimerId
+// with period HelpSlideMs, whose expiries repaint the slide area.
+#pragma once
+
+#include <cstdint>
+
+#include "host/types.h"
+
+inline constexpr host::UINT HelpSlideMs = 10000;
+
+// Each draws the slide `helpPage` of its mode into the slide area
+// (10, 28)-(236, 154) and sets `helpPage` to the next page.
+void DrawEasyHelpSlide(host::HWND window, host::HDC screenDC);
+void DrawHardHelpSlide(host::HWND window, host::HDC screenDC);
+void DrawPanicHelpSlide(host::HWND window, host::HDC screenDC);
+void DrawHeatHelpSlide(host::HWND window, host::HDC screenDC);
+void DrawChromaHelpSlide(host::HWND window, host::HDC screenDC);

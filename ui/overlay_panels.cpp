@@ -1,0 +1,77 @@
+#include "ui/overlay_panels.h"
+
+#include "host/gdi.h"
+#include "platform/bitmap_bank.h"
+#include "platform/draw.h"
+#include "shell/screen_layout.h"
+#include "ui/painters.h"
+#include "ui/ui_state.h"
+
+using namespace host;
+
+namespace {
+
+constexpr std::int32_t kPanelWidth = 240;  // design units
+constexpr std::int32_t kTitleBarHeight = 26;
+constexpr std::int32_t kEdgeHeight = 30;
+constexpr std::int32_t kBottomEdgeHeight = 10;
+constexpr std::int32_t kEdgeWidth = 4;
+
+void DrawEdgePair(HDC dc, std::int32_t y) {
+  BlitBitmap(dc, overlayLeftEdgeBitmap, kEdgeWidth, kEdgeHeight, 0, y);
+  BlitBitmap(dc, overlayRightEdgeBitmap, kEdgeWidth, kEdgeHeight, kPanelWidth - kEdgeWidth, y);
+}
+
+}  // namespace
+
+const char16_t* PanelText(std::int32_t id) {
+  if (id < 0 || id >= TextIdCount || textTable[id] == nullptr) return u"";
+  return textTable[id];
+}
+
+void DrawPanelText(HDC dc, HFONT font, const char16_t* text, std::int32_t red, std::int32_t green,
+                   std::int32_t blue, std::int32_t left, std::int32_t top, std::int32_t right,
+                   std::int32_t bottom, UINT format) {
+  HGDIOBJ previous = SelectObject(dc, font);
+  DrawTextBox(dc, text != nullptr ? text : u"", red, green, blue, 0, 0, 0, left, top, right, bottom,
+              true, static_cast<std::uint16_t>(format));
+  SelectObject(dc, previous);
+}
+
+void DrawOverlayPanelFrame(HDC screenDC, const char16_t* title, std::int32_t red,
+                           std::int32_t green, std::int32_t blue) {
+  const std::int32_t height = overlayHeight;
+  FillColourRect(screenDC, red, green, blue, 0, 0, kPanelWidth, height);
+  BlitBitmap(screenDC, overlayTitleBarBitmap, kPanelWidth, kTitleBarHeight, 0, 0);
+  // Whole edges down the sides, then one more pair flush with the bottom
+  // edge, overlapping the last whole pair where the height is not a multiple.
+  const std::int32_t pairs = (height - 36) / kEdgeHeight;
+  for (std::int32_t k = 0; k < pairs; ++k)
+    DrawEdgePair(screenDC, kTitleBarHeight + kEdgeHeight * k);
+  DrawEdgePair(screenDC, height - 40);
+  BlitBitmap(screenDC, overlayBottomEdgeBitmap, kPanelWidth, kBottomEdgeHeight, 0,
+             height - kBottomEdgeHeight);
+  if (title != nullptr) {
+    DrawPanelText(screenDC, titleFont, title, 255, 255, 255, 0, 6, kPanelWidth, 25,
+                  DT_CENTER | DT_TOP);
+  }
+}
+
+void PaintAboutOverlay(HDC screenDC) {
+  DrawOverlayPanelFrame(screenDC, u"About...", 255, 255, 255);
+  BlitBitmap(screenDC, makerLogoBitmap, 103, 29, 66, 80);
+  DrawPanelText(screenDC, headingFont, u"Swirlywoo II 1.98", 0, 0, 0, 0, 42, 240, 62, DT_CENTER);
+  DrawPanelText(screenDC, aboutFont, u"by", 0, 0, 0, 0, 66, 240, 86, DT_CENTER);
+  DrawPanelText(screenDC, textFont, u"Support:", 50, 0, 150, 32, 127, 240, 147, DT_LEFT);
+  DrawPanelText(screenDC, textFont, makerWebSite, 0, 0, 0, 92, 127, 240, 147, DT_LEFT);
+  DrawPanelText(screenDC, textFont, u"Support:", 50, 0, 150, 32, 142, 240, 162, DT_LEFT);
+  DrawPanelText(screenDC, textFont, makerSupportMail, 0, 0, 0, 92, 142, 240, 162, DT_LEFT);
+}
+
+void PaintColourWheelOverlay(HDC screenDC) {
+  DrawOverlayPanelFrame(screenDC, PanelText(ColourWheelTitle), 255, 255, 255);
+  const std::int32_t f = DeviceFactor();
+  StretchBitmap(screenDC, colourWheelBitmap, 116, 122, 10, 40, 116 * f, 122 * f);
+  DrawPanelText(screenDC, textFont, PanelText(ColourWheelCaption), 0, 0, 0, 130, 90, 230, 140,
+                DT_CENTER);
+}

@@ -1,0 +1,208 @@
+#include "ui/settings_screen.h"
+
+#include "game/game_variables.h"
+#include "gamescreen/layout.h"
+#include "host/gdi.h"
+#include "platform/bitmap_bank.h"
+#include "platform/draw.h"
+#include "platform/text_tables.h"
+#include "shell/screen_layout.h"
+#include "ui/language_list.h"
+#include "ui/ui_state.h"
+
+using namespace host;
+
+namespace {
+
+struct Colour {
+  std::int32_t red, green, blue;
+};
+constexpr Colour PageColour{222, 223, 222};
+constexpr Colour TitleBandColour{198, 199, 198};
+constexpr Colour FrameColour{57, 56, 57};
+constexpr Colour GreyColour{115, 117, 115};
+constexpr Colour SelectedColour{41, 134, 222};
+constexpr Colour White{255, 255, 255};
+constexpr Colour Black{0, 0, 0};
+
+// Design units the rows move up, and the OK button, where the Control
+// group is left out.
+constexpr std::int32_t CompactRowShift = 42;
+constexpr std::int32_t CompactOkShift = 64;
+
+bool ShowsControlGroup() {
+  return layoutMode == Portrait240x320 || layoutMode == Portrait480x640 ||
+         layoutMode == Square320x320;
+}
+
+void Fill(HDC dc, const Colour& c, std::int32_t left, std::int32_t top, std::int32_t right,
+          std::int32_t bottom) {
+  FillColourRectCentred(dc, c.red, c.green, c.blue, left, top, right, bottom);
+}
+
+void Rule(HDC dc, std::int32_t y) {
+  DrawLineCentred(dc, GreyColour.red, GreyColour.green, GreyColour.blue, 4, y, 236, y);
+}
+
+// In the font selected by the caller, left-aligned at the top.
+void Label(HDC dc, const char16_t* text, const Colour& c, std::int32_t left, std::int32_t top,
+           std::int32_t right, std::int32_t bottom) {
+  DrawTextBoxCentred(dc, text, c.red, c.green, c.blue, 0, 0, 0, left, top, right, bottom, true,
+                     DT_LEFT | DT_TOP);
+}
+
+void CheckBox(HDC dc, bool ticked, std::int32_t x, std::int32_t y) {
+  BlitTransparentCentredScaled(dc, ticked ? checkBoxCheckedBitmap : checkBoxBitmap, 19, 16, x, y,
+                               keyPink.red, keyPink.green, keyPink.blue);
+}
+
+void Button(HDC dc, const char16_t* text, bool selected, std::int32_t x, std::int32_t y,
+            std::int32_t width, std::int32_t height, std::int32_t cornerWidth,
+            std::int32_t cornerHeight) {
+  const Colour& fill = selected ? SelectedColour : White;
+  const Colour& ink = selected ? White : Black;
+  DrawTextButtonCentred(dc, text, x, y, width, height, cornerWidth, cornerHeight, fill.red,
+                        fill.green, fill.blue, ink.red, ink.green, ink.blue);
+}
+
+// Three square-cornered choice buttons, one above the other, the one whose
+// value (1..3) equals `chosen` selected.
+void ChoiceColumn(HDC dc, const TextId (&texts)[3], std::int32_t chosen, std::int32_t x,
+                  std::int32_t r) {
+  for (std::int32_t i = 0; i < 3; ++i) {
+    Button(dc, textTable[texts[i]], chosen == i + 1, x, 138 + 22 * i - r, 100, 20, 0, 0);
+  }
+}
+
+void DrawFrame(HDC dc) {
+  if (layoutMode == Landscape320x240 || layoutMode == Landscape640x480) {
+    Fill(dc, Black, 239, 0, 324, 320);
+  }
+  Fill(dc, PageColour, 0, 0, 240, 320);
+  Fill(dc, TitleBandColour, 0, 0, 240, 25);
+  Fill(dc, FrameColour, 0, 0, 240, 2);
+  Fill(dc, FrameColour, 0, 318, 240, 320);
+  Fill(dc, FrameColour, 0, 0, 2, 320);
+  Fill(dc, FrameColour, 238, 0, 240, 320);
+  if (layoutMode == Square320x320) Fill(dc, Black, 240, 0, 320, 320);
+  BlitBitmapCentred(dc, settingsCornerBitmaps[0], 4, 4, 0, 0);
+  BlitBitmapCentred(dc, settingsCornerBitmaps[1], 4, 4, 236, 0);
+  BlitBitmapCentred(dc, settingsCornerBitmaps[2], 4, 4, 0, 316);
+  BlitBitmapCentred(dc, settingsCornerBitmaps[3], 4, 4, 236, 316);
+  Fill(dc, GreyColour, 2, 25, 238, 26);
+  Fill(dc, GreyColour, 214, 2, 215, 25);
+  BlitBitmapCentred(dc, settingsCloseButtonBitmap, 17, 17, 218, 5);
+}
+
+void DrawTitle(HDC dc) {
+  HGDIOBJ previous = SelectObject(dc, titleFont);
+  DrawTextBoxCentred(dc, textTable[GameSettingsTitle], GreyColour.red, GreyColour.green,
+                     GreyColour.blue, 0, 0, 0, 0, 6, 218, 24, true, DT_CENTER | DT_TOP);
+  SelectObject(dc, previous);
+}
+
+void DrawControls(HDC dc, std::int32_t r, std::int32_t o) {
+  const GameVariables& v = gameVariables;
+  if (ShowsControlGroup()) {
+    CheckBox(dc, v.useKeys == 1, 15, 54);
+    CheckBox(dc, v.stereoSound == 1, 125, 54);
+  }
+  CheckBox(dc, v.helpEnabled == 1, 15, 96 - r);
+  ChoiceColumn(dc, {GameSpeedNormal, GameSpeedFast, GameSpeedFastest}, v.gameSpeed, 15, r);
+  ChoiceColumn(dc, {BallStyleShiny, BallStyleMoon, BallStyleRock}, v.ballStyle, 125, r);
+  CheckBox(dc, v.soundOn == 0, 176, 232 - r);
+  DrawVolumeSlider(dc, v.soundVolume);
+  Button(dc, u"OK", okPressed == 1, 84, 282 - o, 80, 22, 10, 22);
+}
+
+void DrawLabels(HDC dc, std::int32_t r) {
+  HGDIOBJ previous = SelectObject(dc, textFont);
+  if (ShowsControlGroup()) {
+    Rule(dc, 48);
+    Label(dc, textTable[ControlHeading], GreyColour, 10, 32, 150, 48);
+    Label(dc, textTable[UseKeysOption], Black, 40, 54, 150, 70);
+    Label(dc, textTable[SoundSettingsHeading], GreyColour, 120, 32, 240, 48);
+    Label(dc, textTable[StereoSoundOption], Black, 150, 54, 240, 70);
+  }
+  Rule(dc, 90 - r);
+  Label(dc, textTable[HelpHeading], GreyColour, 10, 74 - r, 150, 90 - r);
+  Label(dc, textTable[EnableHelpOption], Black, 40, 96 - r, 150, 112 - r);
+  Rule(dc, 132 - r);
+  Label(dc, textTable[GameSpeedHeading], GreyColour, 10, 116 - r, 150, 132 - r);
+  Label(dc, textTable[BallStyleHeading], GreyColour, 120, 116 - r, 240, 132 - r);
+  Label(dc, u"Text Language", GreyColour, 130, 74 - r, 240, 90 - r);
+  Rule(dc, 222 - r);
+  Label(dc, textTable[SoundSettingsHeading], GreyColour, 10, 206 - r, 150, 222 - r);
+  Label(dc, textTable[MuteOption], Black, 198, 232 - r, 240, 252 - r);
+  SelectObject(dc, previous);
+}
+
+// Black over the screen's centring band (coordinates before the offsets).
+void DrawCentringMargins(HDC dc) {
+  if (centreOffsetX == 40 && centreOffsetY == 0) {
+    Fill(dc, Black, -40, 0, 0, 240);
+    Fill(dc, Black, 320, 0, 400, 240);
+  } else if (centreOffsetX == 0 && centreOffsetY == 40) {
+    Fill(dc, Black, 0, -40, 240, 0);
+    Fill(dc, Black, 0, 320, 240, 400);
+  }
+}
+
+}  // namespace
+
+void PaintSettingsScreen(HDC screenDC) {
+  const bool compact = !ShowsControlGroup();
+  const std::int32_t r = compact ? CompactRowShift : 0;
+  const std::int32_t o = compact ? CompactOkShift : 0;
+  screenShiftY = r;
+  screenShiftX = o;
+  DrawFrame(screenDC);
+  DrawTitle(screenDC);
+  DrawControls(screenDC, r, o);
+  DrawLabels(screenDC, r);
+  languageList.anchorX = 135;
+  languageList.anchorY = 100 - r;
+  DrawLanguageDropDown(screenDC, gameVariables.language);
+  DrawCentringMargins(screenDC);
+}
+
+void DrawVolumeSlider(HDC screenDC, std::int32_t volume) {
+  const std::int32_t r = screenShiftY;
+  // A stored volume outside 0..100 must not push the thumb off the track.
+  const std::int32_t v = volume < 0 ? 0 : (volume > 100 ? 100 : volume);
+  BlitBitmapCentred(screenDC, volumeSpeakerBitmap, 20, 23, 15, 230 - r);
+  const HBITMAP mark = v >= 80 ? volumeWaveBitmaps[0] : (v >= 41 ? volumeWaveBitmaps[1]
+                                                                  : volumeWaveBitmaps[2]);
+  BlitBitmapCentred(screenDC, mark, 12, 23, 35, 230 - r);
+
+  const std::int32_t f = DeviceFactor();
+  HDC slider = CreateCompatibleDC(screenDC);
+  HBITMAP image = CreateCompatibleBitmap(screenDC, 113 * f, 23 * f);
+  HGDIOBJ previousImage = SelectObject(slider, image);
+  BlitBitmap(slider, volumeTrackBitmap, 113, 23, 0, 0);
+  BlitBitmap(slider, volumeThumbBitmap, 13, 23, v, 0);
+  BitBlt(screenDC, (56 + centreOffsetX) * f, (230 - r + centreOffsetY) * f, 113 * f, 23 * f, slider,
+         0, 0, SRCCOPY);
+  SelectObject(slider, previousImage);
+  DeleteObject(image);
+  DeleteDC(slider);
+}
+
+void DrawLanguageDropDown(HDC screenDC, std::int32_t language) {
+  LanguageList& list = languageList;
+  if (list.created == 0) {
+    list.created = 1;
+    list.open = 0;
+    list.selected = language;
+    list.textWidth = 84;
+  }
+  BlitTransparentCentredScaled(screenDC, dropDownArrowBitmap, 15, 8, list.anchorX, list.anchorY,
+                               keyPink.red, keyPink.green, keyPink.blue);
+  // A stored language outside the seven names shows an empty field.
+  if (list.selected < 0 || list.selected >= LanguageCount) return;
+  HGDIOBJ previous = SelectObject(screenDC, textFont);
+  DrawTextBoxCentred(screenDC, languageNames[list.selected], 0, 0, 0, 0, 0, 0, list.anchorX + 20,
+                     list.anchorY - 5, list.anchorX + list.textWidth + 20, list.anchorY + 16, true,
+                     DT_LEFT | DT_TOP);
+  SelectObject(screenDC, previous);
+}
