@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -259,11 +260,21 @@ void Press(char16_t c) {
   }
 }
 
-// The name field press with the name selected clears it first.
-void ClearSelectedName() {
-  nameBuffer[0] = u'\0';
-  nameLength = 0;
-  nameSelected = 0;
+// The stylus press on the key typing `c` (as Press names keys), in device
+// pixels of a normal-size layout.
+std::string TapOn(char16_t c) {
+  const std::int32_t kind = c == u'^'   ? ShiftKey
+                            : c == u'<' ? BackspaceKey
+                            : c == u'#' ? PageSwitchKey
+                                        : CharacterKey;
+  for (const NameKey& key : symbolsPage == 1 ? std::span<const NameKey>(NameSymbolKeys)
+                                             : std::span<const NameKey>(NameLetterKeys)) {
+    if (key.kind == kind && (kind != CharacterKey || key.character == c)) {
+      return "tap " + std::to_string(keyboardX + (key.area.left + key.area.right) / 2) + " " +
+             std::to_string(keyboardY + (key.area.top + key.area.bottom) / 2);
+    }
+  }
+  return "no such key";
 }
 
 TEST(NameKeyboard, TypedNameGoesIntoThePlayedModesTable) {
@@ -274,14 +285,13 @@ TEST(NameKeyboard, TypedNameGoesIntoThePlayedModesTable) {
   OpenNameKeyboard(u"Old", 8000);
   EXPECT_EQ(keyboardX, 0);
   EXPECT_EQ(keyboardY, 40 + KeyboardTop);
-  nameSelected = 1;
-  RepaintWindow();
-  ClearSelectedName();
-  for (char16_t c : std::u16string(u"^ann<n#7")) Press(c);
+  device.Run("tap 100 100");  // the name field: selected, so the next key replaces it
+  EXPECT_EQ(nameSelected, 1);
+  for (char16_t c : std::u16string(u"^ann<n#7")) device.Run(TapOn(c));
   EXPECT_EQ(std::u16string(nameBuffer), u"Ann7");
   EXPECT_EQ(nameLength, 4);
   EXPECT_TRUE(AnyPixel(device, 18, 85, 220, 113, RGB(255, 0, 0))) << "the name in red";
-  FinishNameEntry(GameWindow());
+  device.Run("tap 210 " + std::to_string(keyboardY + 145));  // OK
 
   EXPECT_EQ(modal, ModalNone);
   EXPECT_EQ(screen, ScreenHiScores);
