@@ -48,8 +48,8 @@ void Fill(HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue, std::
 
 void Keyed(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, std::int32_t x,
            std::int32_t y) {
-  BlitTransparentCentredScaled(dc, picture, width, height, x, y, keyListPink.red,
-                               keyListPink.green, keyListPink.blue);
+  BlitTransparentCentredScaled(dc, picture, width, height, x, y, keyListPink.red, keyListPink.green,
+                               keyListPink.blue);
 }
 
 void DrawListFrame(HDC dc, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
@@ -75,12 +75,12 @@ void Highlight(HDC dc, std::int32_t left, std::int32_t top, std::int32_t right,
 
 // Row k's name, highlighted or not, with the highlight's ends shaped for
 // the first row, the last row or a row between them.
-void DrawRow(HDC dc, std::int32_t k, bool selected, std::int32_t x, std::int32_t y,
-             std::int32_t w, std::int32_t count) {
+void DrawRow(HDC dc, std::int32_t k, bool selected, std::int32_t x, std::int32_t y, std::int32_t w,
+             std::int32_t count) {
   const std::int32_t top = y + RowHeight * k;
   if (!selected) {
-    DrawTextBoxCentred(dc, languageNames[k], 0, 0, 0, 0, 0, 0, x + 5, top + 4, x + w + 5,
-                       top + 24, true, DT_LEFT | DT_TOP);
+    DrawTextBoxCentred(dc, languageNames[k], 0, 0, 0, 0, 0, 0, x + 5, top + 4, x + w + 5, top + 24,
+                       true, DT_LEFT | DT_TOP);
     return;
   }
   if (k == 0) {
@@ -109,8 +109,8 @@ void PaintLanguagePicker(HDC screenDC) {
   const PickerPlace place = PickerPlaceFor(layoutMode);
   screenShiftX = place.shiftX;
   screenShiftY = place.shiftY;
-  Fill(screenDC, 255, 255, 204, place.background.left, place.background.top,
-       place.background.right, place.background.bottom);
+  Fill(screenDC, 255, 255, 204, place.background.left, place.background.top, place.background.right,
+       place.background.bottom);
   BlitBitmapCentred(screenDC, languagePickerBitmap, 200, 168, place.shiftX, place.shiftY);
 }
 

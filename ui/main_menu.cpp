@@ -97,8 +97,8 @@ void DrawFocusDot(HDC dc) {
   const std::int32_t f = DeviceFactor();
   const std::int32_t x = screenShiftX + (doubleSize ? place.doubleX : place.normalX);
   const std::int32_t y = place.y - screenShiftY;
-  DrawRoundRectCentredDevice(dc, 1, x * f, y * f, FocusDotSize * f, FocusDotSize * f, 0, 0, 0, 0,
-                             0, 255, 0, 0);
+  DrawRoundRectCentredDevice(dc, 1, x * f, y * f, FocusDotSize * f, FocusDotSize * f, 0, 0, 0, 0, 0,
+                             255, 0, 0);
 }
 
 struct MainMenuShift {

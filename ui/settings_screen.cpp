@@ -171,8 +171,8 @@ void DrawVolumeSlider(HDC screenDC, std::int32_t volume) {
   // A stored volume outside 0..100 must not push the thumb off the track.
   const std::int32_t v = volume < 0 ? 0 : (volume > 100 ? 100 : volume);
   BlitBitmapCentred(screenDC, volumeSpeakerBitmap, 20, 23, 15, 230 - r);
-  const HBITMAP mark = v >= 80 ? volumeWaveBitmaps[0] : (v >= 41 ? volumeWaveBitmaps[1]
-                                                                  : volumeWaveBitmaps[2]);
+  const HBITMAP mark =
+      v >= 80 ? volumeWaveBitmaps[0] : (v >= 41 ? volumeWaveBitmaps[1] : volumeWaveBitmaps[2]);
   BlitBitmapCentred(screenDC, mark, 12, 23, 35, 230 - r);
 
   const std::int32_t f = DeviceFactor();

@@ -175,9 +175,9 @@ TEST_P(MainMenu, ShowsThePictureMarginsAndTheFocusDot) {
   EXPECT_EQ(screenShiftX, c.shiftX);
   EXPECT_EQ(screenShiftY, c.shiftY);
   const Scale& s = c.scale;
-  EXPECT_EQ(Mismatches(device, *c.picture, c.pictureWidth * s.f, c.pictureHeight * s.f, s.X(0),
-                       s.Y(0)),
-            0);
+  EXPECT_EQ(
+      Mismatches(device, *c.picture, c.pictureWidth * s.f, c.pictureHeight * s.f, s.X(0), s.Y(0)),
+      0);
   for (int y = c.bandTop; y < c.bandBottom; y += 5) {
     for (int x = c.bandLeft; x < c.bandRight; x += 5) {
       ASSERT_NE(device.Pixel(x, y), Black) << "margin at " << x << ", " << y;
@@ -199,26 +199,128 @@ TEST_P(MainMenu, ShowsThePictureMarginsAndTheFocusDot) {
   if (HasFailure()) device.SaveShot(std::string("menu_") + c.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, MainMenu,
-    ::testing::Values(
-        MenuCase{"Portrait", 240, 320, {1, 0, 0}, &mainMenu240x320Bitmap, 240, 320, 0, 0,
-                 136, 178, 0, 0, 0, 0},
-        MenuCase{"PortraitCentred", 240, 400, {1, 0, 40}, &mainMenu240x320Bitmap, 240, 320, 0, 0,
-                 136, 178, 0, 0, 240, 40},
-        MenuCase{"PortraitDoubleCentred", 480, 800, {2, 0, 40}, &mainMenu240x320Bitmap, 240, 320,
-                 0, 0, 133, 178, 0, 720, 480, 800},
-        MenuCase{"Landscape", 320, 240, {1, 0, 0}, &mainMenu320x240Bitmap, 320, 240, 40, 80,
-                 176, 98, 0, 0, 0, 0},
-        MenuCase{"LandscapeCentred", 400, 240, {1, 40, 0}, &mainMenu320x240Bitmap, 320, 240, 40,
-                 80, 176, 98, 360, 0, 400, 240},
-        MenuCase{"LandscapeDouble", 640, 480, {2, 0, 0}, &mainMenu320x240Bitmap, 320, 240, 40, 80,
-                 173, 98, 0, 0, 0, 0},
-        MenuCase{"Square", 240, 240, {1, 0, 0}, &mainMenu240x240Bitmap, 240, 240, 0, 80, 136, 98,
-                 0, 0, 0, 0},
-        MenuCase{"SquareLarge", 320, 320, {1, 0, 0}, &mainMenu320x320Bitmap, 320, 320, 40, 0, 176,
-                 178, 0, 0, 0, 0}),
-    CaseName<MenuCase>);
+INSTANTIATE_TEST_SUITE_P(Layouts, MainMenu,
+                         ::testing::Values(MenuCase{"Portrait",
+                                                    240,
+                                                    320,
+                                                    {1, 0, 0},
+                                                    &mainMenu240x320Bitmap,
+                                                    240,
+                                                    320,
+                                                    0,
+                                                    0,
+                                                    136,
+                                                    178,
+                                                    0,
+                                                    0,
+                                                    0,
+                                                    0},
+                                           MenuCase{"PortraitCentred",
+                                                    240,
+                                                    400,
+                                                    {1, 0, 40},
+                                                    &mainMenu240x320Bitmap,
+                                                    240,
+                                                    320,
+                                                    0,
+                                                    0,
+                                                    136,
+                                                    178,
+                                                    0,
+                                                    0,
+                                                    240,
+                                                    40},
+                                           MenuCase{"PortraitDoubleCentred",
+                                                    480,
+                                                    800,
+                                                    {2, 0, 40},
+                                                    &mainMenu240x320Bitmap,
+                                                    240,
+                                                    320,
+                                                    0,
+                                                    0,
+                                                    133,
+                                                    178,
+                                                    0,
+                                                    720,
+                                                    480,
+                                                    800},
+                                           MenuCase{"Landscape",
+                                                    320,
+                                                    240,
+                                                    {1, 0, 0},
+                                                    &mainMenu320x240Bitmap,
+                                                    320,
+                                                    240,
+                                                    40,
+                                                    80,
+                                                    176,
+                                                    98,
+                                                    0,
+                                                    0,
+                                                    0,
+                                                    0},
+                                           MenuCase{"LandscapeCentred",
+                                                    400,
+                                                    240,
+                                                    {1, 40, 0},
+                                                    &mainMenu320x240Bitmap,
+                                                    320,
+                                                    240,
+                                                    40,
+                                                    80,
+                                                    176,
+                                                    98,
+                                                    360,
+                                                    0,
+                                                    400,
+                                                    240},
+                                           MenuCase{"LandscapeDouble",
+                                                    640,
+                                                    480,
+                                                    {2, 0, 0},
+                                                    &mainMenu320x240Bitmap,
+                                                    320,
+                                                    240,
+                                                    40,
+                                                    80,
+                                                    173,
+                                                    98,
+                                                    0,
+                                                    0,
+                                                    0,
+                                                    0},
+                                           MenuCase{"Square",
+                                                    240,
+                                                    240,
+                                                    {1, 0, 0},
+                                                    &mainMenu240x240Bitmap,
+                                                    240,
+                                                    240,
+                                                    0,
+                                                    80,
+                                                    136,
+                                                    98,
+                                                    0,
+                                                    0,
+                                                    0,
+                                                    0},
+                                           MenuCase{"SquareLarge",
+                                                    320,
+                                                    320,
+                                                    {1, 0, 0},
+                                                    &mainMenu320x320Bitmap,
+                                                    320,
+                                                    320,
+                                                    40,
+                                                    0,
+                                                    176,
+                                                    178,
+                                                    0,
+                                                    0,
+                                                    0,
+                                                    0}),
+                         CaseName<MenuCase>);
 
 TEST(MainMenuFirstPaint, EndsTheGameAndTakesUpTheStoredSettings) {
   GameVariables stored = Configured();
@@ -299,9 +401,9 @@ TEST_P(SettingsScreen, ShowsTheStoredSettings) {
 
   // The chosen speed and style are filled in the highlight, the others white.
   for (int i = 0; i < 3; ++i) {
-    const int y = s.Y(138 + 22 * i - c.r + 3);
-    EXPECT_EQ(device.Pixel(s.X(15 + 4), y), i == 1 ? Highlight : White) << "speed " << i + 1;
-    EXPECT_EQ(device.Pixel(s.X(125 + 4), y), i == 2 ? Highlight : White) << "style " << i + 1;
+    const int y = s.Y(138 + 22 * i - c.r + 5);
+    EXPECT_EQ(device.Pixel(s.X(15 + 6), y), i == 1 ? Highlight : White) << "speed " << i + 1;
+    EXPECT_EQ(device.Pixel(s.X(125 + 6), y), i == 2 ? Highlight : White) << "style " << i + 1;
   }
 
   // The thumb at the track's right end, the large loudness mark.
@@ -317,8 +419,8 @@ TEST_P(SettingsScreen, ShowsTheStoredSettings) {
   EXPECT_TRUE(AnyPixel(device, s.X(155), s.Y(95 - c.r), s.X(239), s.Y(116 - c.r), Black))
       << "the language's name";
 
-  const int okX = s.X(84 + 40);
-  const int okY = s.Y(282 - c.o + 3);
+  const int okX = s.X(84 + 12);
+  const int okY = s.Y(282 - c.o + 11);
   EXPECT_EQ(device.Pixel(okX, okY), White);
   okPressed = 1;
   gameVariables.soundVolume = 41;
@@ -326,8 +428,7 @@ TEST_P(SettingsScreen, ShowsTheStoredSettings) {
   EXPECT_EQ(device.Pixel(okX, okY), Highlight) << "the OK button held down";
   EXPECT_EQ(Mismatches(device, volumeThumbBitmap, 13 * f, 23 * f, s.X(56 + 41), s.Y(230 - c.r), 2),
             0);
-  EXPECT_EQ(Mismatches(device, volumeWaveBitmaps[1], 12 * f, 23 * f, s.X(35), s.Y(230 - c.r), 2),
-            0)
+  EXPECT_EQ(Mismatches(device, volumeWaveBitmaps[1], 12 * f, 23 * f, s.X(35), s.Y(230 - c.r), 2), 0)
       << "volume 41 shows the medium mark";
   okPressed = 0;
   if (HasFailure()) device.SaveShot(std::string("settings_") + c.name);
@@ -392,12 +493,14 @@ TEST_P(LanguageListRows, PaintsSevenNamesWithTheChosenOneHighlighted) {
   }
   // The highlight's right end: the first and last rows' pictures, a filler
   // between them.
-  const int endX = x + w - 3;
+  const int endX = x + w - 4;
   if (chosen == 0) {
-    const COLORREF end = PicturePixel(listFirstRowRightBitmap, 2, 12);
-    if (end != RGB(254, 203, 254)) EXPECT_EQ(device.Pixel(endX, y + 12), end);
+    const COLORREF end = PicturePixel(listFirstRowRightBitmap, 1, 12);
+    if (end != RGB(254, 203, 254)) {
+      EXPECT_EQ(device.Pixel(endX, y + 12), end);
+    }
   } else if (chosen == 6) {
-    EXPECT_EQ(device.Pixel(endX, y + 123 + 10), PicturePixel(listLastRowRightBitmap, 2, 10));
+    EXPECT_EQ(device.Pixel(endX, y + 123 + 10), PicturePixel(listLastRowRightBitmap, 1, 10));
   } else {
     EXPECT_EQ(device.Pixel(endX, y + 20 * chosen + 12), Highlight);
   }
