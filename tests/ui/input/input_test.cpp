@@ -518,6 +518,83 @@ TEST(NameKeyboardTap, TheSelectedNameIsReplacedByTheNextKey) {
   EXPECT_EQ(screen, ScreenHiScores);
 }
 
+// ---- Overlay panels ----------------------------------------------------------------
+
+// The mode help opens on a mode button while help is enabled.
+void OpenModeHelp(Device& device) {
+  gameVariables.helpEnabled = 1;
+  device.Run(Tap(130, 170));  // EASY
+  ASSERT_EQ(overlay, OverlayModeHelp);
+}
+
+TEST(ModeHelpTap, OkStartsTheGameOnlyWhenReleasedOnIt) {
+  Device device(Boot(Configured()));
+  OpenModeHelp(device);
+  device.Run("down 200 190");
+  EXPECT_EQ(helpOkPressed, 1);
+  device.Run("up 200 210");
+  EXPECT_EQ(helpOkPressed, 0);
+  EXPECT_EQ(overlay, OverlayModeHelp);
+  device.Run("up 200 190");
+  EXPECT_EQ(overlay, OverlayModeHelp) << "a release without a press does nothing";
+  device.Run("tap 226 199");
+  EXPECT_EQ(overlay, OverlayNone);
+  EXPECT_EQ(screen, ScreenGame);
+  EXPECT_EQ(gameVariables.gameMode, GameEasy);
+}
+
+TEST(ModeHelpTap, TheBoxTogglesHelpAndTheSlideAreaRestartsOnTheLastSlide) {
+  Device device(Boot(Configured()));
+  OpenModeHelp(device);
+  device.Run("tap 10 182");
+  EXPECT_EQ(gameVariables.helpEnabled, 0);
+  EXPECT_EQ(overlay, OverlayModeHelp);
+  helpPage = 8;
+  device.Run("tap 120 100");
+  EXPECT_EQ(helpPage, 1) << "the show starts again and its first slide is shown";
+  const std::int32_t page = helpPage;
+  device.Run("tap 120 100");
+  EXPECT_EQ(helpPage, page + 1);
+  device.Run("tap 220 10");  // the close box
+  EXPECT_EQ(overlay, OverlayNone);
+  EXPECT_EQ(screen, ScreenMainMenu);
+}
+
+struct OverlayKeyCase {
+  const char* name;
+  std::int32_t panel;
+  std::uint8_t useKeys;
+  std::int32_t overlayAfter, screenAfter;
+};
+
+class OverlayKey : public ::testing::TestWithParam<OverlayKeyCase> {};
+
+void PrintTo(const OverlayKeyCase& c, std::ostream* os) { *os << c.name; }
+
+TEST_P(OverlayKey, ReturnClosesThePanel) {
+  const OverlayKeyCase& c = GetParam();
+  GameVariables v = Configured();
+  v.useKeys = c.useKeys;
+  Device device(Boot(v));
+  if (c.panel == OverlayModeHelp) {
+    OpenModeHelp(device);
+  } else {
+    device.Run(Tap(120, 60));  // the About area
+  }
+  ASSERT_EQ(overlay, c.panel);
+  device.Run("key return");
+  EXPECT_EQ(overlay, c.overlayAfter);
+  EXPECT_EQ(screen, c.screenAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, OverlayKey,
+    ::testing::Values(OverlayKeyCase{"About", OverlayAbout, 1, OverlayNone, ScreenMainMenu},
+                      OverlayKeyCase{"ModeHelpStartsTheGame", OverlayModeHelp, 1, OverlayNone,
+                                     ScreenGame},
+                      OverlayKeyCase{"KeysOff", OverlayAbout, 0, OverlayAbout, ScreenMainMenu}),
+    CaseName<OverlayKeyCase>);
+
 // ---- Keys ------------------------------------------------------------------------
 
 TEST(ExitQuestion, EscapeAsksAndYesStoresAndQuits) {
