@@ -81,25 +81,21 @@ void OpenYesNoQuestion(HWND window, TextId question) {
 // ---- Modal layers -----------------------------------------------------------
 
 void PressLanguageList(HWND window, Point p) {
+  std::int32_t chosen = -1;
   if (languageList.created != 0 && languageList.open != 0) {
     const std::int32_t rows =
         std::clamp(languageList.itemCount, 0, static_cast<int>(LanguageCount));
-    bool chosen = false;
     // Every row is tested, so the lower of two rows sharing a line wins.
     for (std::int32_t k = 0; k < rows; ++k) {
-      if (!In(LanguageListRowArea(languageList.listX, languageList.listY, languageList.textWidth,
-                                  k),
-              p)) {
-        continue;
-      }
-      languageList.selected = k;
-      languageList.open = 0;
-      gameVariables.language = k;
-      modal = ModalNone;
-      RepaintWindow(window);
-      chosen = true;
+      const HotArea row =
+          LanguageListRowArea(languageList.listX, languageList.listY, languageList.textWidth, k);
+      if (In(row, p)) chosen = k;
     }
-    if (chosen) return;
+  }
+  // A press beside the rows closes the list unchanged.
+  if (chosen >= 0) {
+    languageList.selected = chosen;
+    gameVariables.language = chosen;
   }
   languageList.open = 0;
   modal = ModalNone;
@@ -256,8 +252,8 @@ void SetVolumeFromSlider(HWND window, std::int32_t x) {
   InvalidateDesignRect(window, 35, slider.top, 47, slider.bottom);  // the loudness mark
 }
 
-// A press that a control takes; false when no control lies under the point.
-bool PressSettingsControl(HWND window, Point p) {
+// The first control under the point acts.
+void PressSettingsControl(HWND window, Point p) {
   const bool fullSettings =
       layoutMode == Portrait240x320 || layoutMode == Portrait480x640 || layoutMode == Square320x320;
   if (In(SettingsCloseIconArea, p)) {
@@ -265,54 +261,51 @@ bool PressSettingsControl(HWND window, Point p) {
     screenInitialised = 0;
     screen = ScreenMainMenu;
     RepaintWindow(window);
-    return true;
+    return;
   }
   if (fullSettings && In(UseKeysBoxArea, p)) {
     gameVariables.useKeys = Toggled(gameVariables.useKeys);
     InvalidateArea(window, UseKeysBoxArea);
-    return true;
+    return;
   }
   if (In(SettingsRow(EnableHelpBoxArea), p)) {
     gameVariables.helpEnabled = Toggled(gameVariables.helpEnabled);
     InvalidateArea(window, SettingsRow(EnableHelpBoxArea));
-    return true;
+    return;
   }
   if (fullSettings && In(StereoSoundBoxArea, p)) {
     gameVariables.stereoSound = Toggled(gameVariables.stereoSound);
     InvalidateArea(window, StereoSoundBoxArea);
-    return true;
+    return;
   }
   for (std::int32_t k = 1; k <= 3; ++k) {
     const auto index = static_cast<std::size_t>(k - 1);
     if (In(SettingsRow(SpeedRowAreas[index]), p)) {
       gameVariables.gameSpeed = k;
       for (const HotArea& row : SpeedRowAreas) InvalidateArea(window, SettingsRow(row));
-      return true;
+      return;
     }
     if (In(SettingsRow(StyleRowAreas[index]), p)) {
       gameVariables.ballStyle = k;
       for (const HotArea& row : StyleRowAreas) InvalidateArea(window, SettingsRow(row));
-      return true;
+      return;
     }
   }
   if (In(SettingsRow(MuteBoxArea), p)) {
     gameVariables.soundOn = Toggled(gameVariables.soundOn);
     InvalidateArea(window, SettingsRow(MuteBoxArea));
-    return true;
+    return;
   }
   if (In(SettingsRow(VolumeSliderArea), p)) {
     SetVolumeFromSlider(window, p.x);
-    return true;
+    return;
   }
   if (In(SettingsOk(SettingsOkPressArea), p)) {
     // The press area is larger than the drawn button, which alone is repainted.
     ApplySettingsVolume();
     okPressed = 1;
-    const HotArea button = SettingsOk(SettingsOkReleaseArea);
-    InvalidateArea(window, button);
-    return true;
+    InvalidateArea(window, SettingsOk(SettingsOkReleaseArea));
   }
-  return false;
 }
 
 void PressSettings(HWND window, Point p) {
