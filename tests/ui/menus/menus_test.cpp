@@ -528,4 +528,17 @@ TEST(LanguageListPlacement, MovesLeftAtThePageEdgeAndPaintsNothingUntilCreated) 
   EXPECT_EQ(device.Pixel(140, 150), before);
 }
 
+TEST(SettingsScreenBadValues, HoldTheThumbOnTheTrackAndLeaveTheFieldEmpty) {
+  GameVariables stored = Configured();
+  Device device(Boot(240, 320, &stored));
+  gameVariables.language = 12;
+  gameVariables.soundVolume = 250;
+  ShowScreen(ScreenSettings);
+  EXPECT_EQ(Mismatches(device, volumeThumbBitmap, 13, 23, 56 + 100, 230, 2), 0);
+  EXPECT_FALSE(AnyPixel(device, 155, 95, 239, 116, Black)) << "no name for an unknown language";
+  OpenList();
+  EXPECT_FALSE(AnyPixel(device, 140, 104, 214, 238, Highlight)) << "no row highlighted";
+  if (HasFailure()) device.SaveShot("settings_bad_values");
+}
+
 }  // namespace
