@@ -155,6 +155,27 @@ TEST(MainMenuTap, TheExitCornerStoresAndQuitsWithoutAsking) {
   EXPECT_EQ(Stored(device.RegistryText()).soundVolume, 77);
 }
 
+TEST(MainMenuTap, TheLandscapeMenuMovesItsButtonsAndItsExitCorner) {
+  Device device(Boot(Configured(), 320, 240));
+  ASSERT_EQ(layoutMode, Landscape320x240);
+  device.Run(Tap(300, 5));
+  EXPECT_TRUE(device.Running()) << "left of the corner and right of the About area";
+  EXPECT_EQ(overlay, OverlayNone);
+  device.Run(Tap(280, 12));
+  EXPECT_EQ(overlay, OverlayAbout) << "the About area moves with the page's x shift";
+  device.Run(Tap(220, 10));  // the About panel's close box
+  ASSERT_EQ(overlay, OverlayNone);
+  device.Run(Tap(168, 89));  // EASY, moved by the page shift (40, 80)
+  EXPECT_EQ(screen, ScreenGame);
+}
+
+TEST(MainMenuTap, TheLandscapeExitCornerQuits) {
+  Device device(Boot(Configured(), 320, 240));
+  device.Run(Tap(302, 17));
+  EXPECT_FALSE(device.Running());
+  EXPECT_EQ(device.End(), 0);
+}
+
 TEST(MainMenuTap, PointsAreHalvedOnTheDoubleSizeLayouts) {
   Device device(Boot(Configured(), 480, 640));
   ASSERT_EQ(layoutMode, Portrait480x640);
