@@ -18,9 +18,6 @@ enum CursorAction : std::int32_t {
   CursorAct = 5        // board: paint
 };
 
-// `keyCursor` on the board when no cell is chosen.
-inline constexpr std::int32_t NoBoardCursor = 500;
-
 // A key press while no overlay is shown, by `screen`.
 void HandleKeyDown(std::int32_t key, host::HWND window);
 // A key press while an overlay is shown: Return closes the About and
