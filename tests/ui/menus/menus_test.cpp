@@ -528,6 +528,24 @@ TEST(LanguageListPlacement, MovesLeftAtThePageEdgeAndPaintsNothingUntilCreated) 
   EXPECT_EQ(device.Pixel(140, 150), before);
 }
 
+TEST(SettingsScreenVolume, LoudnessMarkChangesAtFortyOneAndEighty) {
+  GameVariables stored = Configured();
+  Device device(Boot(240, 320, &stored));
+  ShowScreen(ScreenSettings);
+  const struct {
+    std::int32_t volume;
+    int mark;  // large, medium, small
+  } cases[] = {{0, 2}, {40, 2}, {41, 1}, {79, 1}, {80, 0}, {100, 0}};
+  for (const auto& c : cases) {
+    gameVariables.soundVolume = c.volume;
+    RepaintWindow();
+    EXPECT_EQ(Mismatches(device, volumeWaveBitmaps[c.mark], 12, 23, 35, 230, 1), 0)
+        << "volume " << c.volume;
+    EXPECT_EQ(Mismatches(device, volumeThumbBitmap, 13, 23, 56 + c.volume, 230, 1), 0)
+        << "thumb at volume " << c.volume;
+  }
+}
+
 TEST(SettingsScreenBadValues, HoldTheThumbOnTheTrackAndLeaveTheFieldEmpty) {
   GameVariables stored = Configured();
   Device device(Boot(240, 320, &stored));
