@@ -11,15 +11,17 @@ using namespace host;
 
 namespace {
 
-int32_t DeviceX(int32_t x, bool centred) {
+std::int32_t DeviceX(std::int32_t x, bool centred) {
   return (x + (centred ? centreOffsetX : 0)) * DeviceFactor();
 }
-int32_t DeviceY(int32_t y, bool centred) {
+std::int32_t DeviceY(std::int32_t y, bool centred) {
   return (y + (centred ? centreOffsetY : 0)) * DeviceFactor();
 }
-int32_t DeviceSize(int32_t size) { return size * DeviceFactor(); }
+std::int32_t DeviceSize(std::int32_t size) { return size * DeviceFactor(); }
 
-COLORREF Colour(int32_t red, int32_t green, int32_t blue) { return RGB(red, green, blue); }
+COLORREF Colour(std::int32_t red, std::int32_t green, std::int32_t blue) {
+  return RGB(red, green, blue);
+}
 
 // Gives `picture` a temporary memory context compatible with `dc` for the
 // copy; a null slot draws nothing.
@@ -33,28 +35,29 @@ void WithPicture(HDC dc, HBITMAP picture, Copy copy) {
   DeleteDC(memory);
 }
 
-void Blit(HDC dc, HBITMAP picture, int32_t width, int32_t height, int32_t x, int32_t y) {
+void Blit(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, std::int32_t x,
+          std::int32_t y) {
   WithPicture(dc, picture,
               [&](HDC memory) { BitBlt(dc, x, y, width, height, memory, 0, 0, SRCCOPY); });
 }
 
-void Stretch(HDC dc, HBITMAP picture, int32_t sourceWidth, int32_t sourceHeight, int32_t x,
-             int32_t y, int32_t width, int32_t height) {
+void Stretch(HDC dc, HBITMAP picture, std::int32_t sourceWidth, std::int32_t sourceHeight,
+             std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
   WithPicture(dc, picture, [&](HDC memory) {
     StretchBlt(dc, x, y, width, height, memory, 0, 0, sourceWidth, sourceHeight, SRCCOPY);
   });
 }
 
-void Keyed(HDC dc, HBITMAP picture, int32_t width, int32_t height, int32_t x, int32_t y,
-           int32_t keyRed, int32_t keyGreen, int32_t keyBlue) {
+void Keyed(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, std::int32_t x,
+           std::int32_t y, std::int32_t keyRed, std::int32_t keyGreen, std::int32_t keyBlue) {
   WithPicture(dc, picture, [&](HDC memory) {
     TransparentImage(dc, x, y, width, height, memory, 0, 0, width, height,
                      Colour(keyRed, keyGreen, keyBlue));
   });
 }
 
-void Fill(HDC dc, int32_t red, int32_t green, int32_t blue, bool centred, int32_t left, int32_t top,
-          int32_t right, int32_t bottom) {
+void Fill(HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue, bool centred,
+          std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
   HBRUSH brush = CreateSolidBrush(Colour(red, green, blue));
   HPEN pen = CreatePen(PS_NULL, 1, Colour(red, green, blue));
   HGDIOBJ previousBrush = SelectObject(dc, brush);
@@ -67,9 +70,10 @@ void Fill(HDC dc, int32_t red, int32_t green, int32_t blue, bool centred, int32_
   DeleteObject(pen);
 }
 
-void Text(HDC dc, const char16_t* text, int32_t red, int32_t green, int32_t blue, int32_t backRed,
-          int32_t backGreen, int32_t backBlue, bool centred, int32_t left, int32_t top,
-          int32_t right, int32_t bottom, bool transparent, std::uint16_t format) {
+void Text(HDC dc, const char16_t* text, std::int32_t red, std::int32_t green, std::int32_t blue,
+          std::int32_t backRed, std::int32_t backGreen, std::int32_t backBlue, bool centred,
+          std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+          bool transparent, std::uint16_t format) {
   SetTextColor(dc, Colour(red, green, blue));
   if (transparent) {
     SetBkMode(dc, TRANSPARENT);
@@ -82,10 +86,11 @@ void Text(HDC dc, const char16_t* text, int32_t red, int32_t green, int32_t blue
   DrawTextW(dc, text, -1, &box, static_cast<UINT>(format) | DT_WORDBREAK);
 }
 
-void Button(HDC dc, const char16_t* text, bool centred, int32_t x, int32_t y, int32_t width,
-            int32_t height, int32_t cornerWidth, int32_t cornerHeight, int32_t fillRed,
-            int32_t fillGreen, int32_t fillBlue, int32_t textRed, int32_t textGreen,
-            int32_t textBlue) {
+void Button(HDC dc, const char16_t* text, bool centred, std::int32_t x, std::int32_t y,
+            std::int32_t width, std::int32_t height, std::int32_t cornerWidth,
+            std::int32_t cornerHeight, std::int32_t fillRed, std::int32_t fillGreen,
+            std::int32_t fillBlue, std::int32_t textRed, std::int32_t textGreen,
+            std::int32_t textBlue) {
   HPEN pen = CreatePen(PS_SOLID, 2 * DeviceFactor(), RGB(0, 0, 0));
   HBRUSH brush = CreateSolidBrush(Colour(fillRed, fillGreen, fillBlue));
   HGDIOBJ previousPen = SelectObject(dc, pen);
@@ -107,62 +112,68 @@ void Button(HDC dc, const char16_t* text, bool centred, int32_t x, int32_t y, in
 
 }  // namespace
 
-void BlitBitmap(HDC dc, HBITMAP picture, int32_t width, int32_t height, int32_t x, int32_t y) {
+void BlitBitmap(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, std::int32_t x,
+                std::int32_t y) {
   Blit(dc, picture, DeviceSize(width), DeviceSize(height), DeviceX(x, false), DeviceY(y, false));
 }
 
-void BlitBitmapCentred(HDC dc, HBITMAP picture, int32_t width, int32_t height, int32_t x,
-                       int32_t y) {
+void BlitBitmapCentred(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height,
+                       std::int32_t x, std::int32_t y) {
   Blit(dc, picture, DeviceSize(width), DeviceSize(height), DeviceX(x, true), DeviceY(y, true));
 }
 
-void StretchBitmap(HDC dc, HBITMAP picture, int32_t sourceWidth, int32_t sourceHeight, int32_t x,
-                   int32_t y, int32_t width, int32_t height) {
+void StretchBitmap(HDC dc, HBITMAP picture, std::int32_t sourceWidth, std::int32_t sourceHeight,
+                   std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
   Stretch(dc, picture, sourceWidth, sourceHeight, DeviceX(x, false), DeviceY(y, false), width,
           height);
 }
 
-void StretchBitmapCentred(HDC dc, HBITMAP picture, int32_t sourceWidth, int32_t sourceHeight,
-                          int32_t x, int32_t y, int32_t width, int32_t height) {
+void StretchBitmapCentred(HDC dc, HBITMAP picture, std::int32_t sourceWidth,
+                          std::int32_t sourceHeight, std::int32_t x, std::int32_t y,
+                          std::int32_t width, std::int32_t height) {
   Stretch(dc, picture, sourceWidth, sourceHeight, DeviceX(x, true), DeviceY(y, true), width,
           height);
 }
 
-void BlitTransparent(HDC dc, HBITMAP picture, int32_t width, int32_t height, int32_t x, int32_t y,
-                     int32_t keyRed, int32_t keyGreen, int32_t keyBlue) {
+void BlitTransparent(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height,
+                     std::int32_t x, std::int32_t y, std::int32_t keyRed, std::int32_t keyGreen,
+                     std::int32_t keyBlue) {
   Keyed(dc, picture, width, height, DeviceX(x, false), DeviceY(y, false), keyRed, keyGreen,
         keyBlue);
 }
 
-void BlitTransparentCentred(HDC dc, HBITMAP picture, int32_t width, int32_t height, int32_t x,
-                            int32_t y, int32_t keyRed, int32_t keyGreen, int32_t keyBlue) {
+void BlitTransparentCentred(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height,
+                            std::int32_t x, std::int32_t y, std::int32_t keyRed,
+                            std::int32_t keyGreen, std::int32_t keyBlue) {
   Keyed(dc, picture, width, height, DeviceX(x, true), DeviceY(y, true), keyRed, keyGreen, keyBlue);
 }
 
-void BlitTransparentCentredScaled(HDC dc, HBITMAP picture, int32_t width, int32_t height, int32_t x,
-                                  int32_t y, int32_t keyRed, int32_t keyGreen, int32_t keyBlue) {
+void BlitTransparentCentredScaled(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height,
+                                  std::int32_t x, std::int32_t y, std::int32_t keyRed,
+                                  std::int32_t keyGreen, std::int32_t keyBlue) {
   Keyed(dc, picture, DeviceSize(width), DeviceSize(height), DeviceX(x, true), DeviceY(y, true),
         keyRed, keyGreen, keyBlue);
 }
 
-void BlitDcRect(HDC target, HDC source, int32_t sourceX, int32_t sourceY, int32_t x, int32_t y,
-                int32_t width, int32_t height) {
+void BlitDcRect(HDC target, HDC source, std::int32_t sourceX, std::int32_t sourceY, std::int32_t x,
+                std::int32_t y, std::int32_t width, std::int32_t height) {
   BitBlt(target, DeviceX(x, false), DeviceY(y, false), DeviceSize(width), DeviceSize(height),
          source, DeviceX(sourceX, false), DeviceY(sourceY, false), SRCCOPY);
 }
 
-void FillColourRect(HDC dc, int32_t red, int32_t green, int32_t blue, int32_t left, int32_t top,
-                    int32_t right, int32_t bottom) {
+void FillColourRect(HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
+                    std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
   Fill(dc, red, green, blue, false, left, top, right, bottom);
 }
 
-void FillColourRectCentred(HDC dc, int32_t red, int32_t green, int32_t blue, int32_t left,
-                           int32_t top, int32_t right, int32_t bottom) {
+void FillColourRectCentred(HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
+                           std::int32_t left, std::int32_t top, std::int32_t right,
+                           std::int32_t bottom) {
   Fill(dc, red, green, blue, true, left, top, right, bottom);
 }
 
-void DrawLineCentred(HDC dc, int32_t red, int32_t green, int32_t blue, int32_t x1, int32_t y1,
-                     int32_t x2, int32_t y2) {
+void DrawLineCentred(HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
+                     std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   HPEN pen = CreatePen(PS_SOLID, DeviceFactor(), Colour(red, green, blue));
   HGDIOBJ previous = SelectObject(dc, pen);
   const POINT points[2] = {{DeviceX(x1, true), DeviceY(y1, true)},
@@ -172,33 +183,37 @@ void DrawLineCentred(HDC dc, int32_t red, int32_t green, int32_t blue, int32_t x
   DeleteObject(pen);
 }
 
-void DrawTextBox(HDC dc, const char16_t* text, int32_t red, int32_t green, int32_t blue,
-                 int32_t backRed, int32_t backGreen, int32_t backBlue, int32_t left, int32_t top,
-                 int32_t right, int32_t bottom, bool transparent, std::uint16_t format) {
+void DrawTextBox(HDC dc, const char16_t* text, std::int32_t red, std::int32_t green,
+                 std::int32_t blue, std::int32_t backRed, std::int32_t backGreen,
+                 std::int32_t backBlue, std::int32_t left, std::int32_t top, std::int32_t right,
+                 std::int32_t bottom, bool transparent, std::uint16_t format) {
   Text(dc, text, red, green, blue, backRed, backGreen, backBlue, false, left, top, right, bottom,
        transparent, format);
 }
 
-void DrawTextBoxCentred(HDC dc, const char16_t* text, int32_t red, int32_t green, int32_t blue,
-                        int32_t backRed, int32_t backGreen, int32_t backBlue, int32_t left,
-                        int32_t top, int32_t right, int32_t bottom, bool transparent,
+void DrawTextBoxCentred(HDC dc, const char16_t* text, std::int32_t red, std::int32_t green,
+                        std::int32_t blue, std::int32_t backRed, std::int32_t backGreen,
+                        std::int32_t backBlue, std::int32_t left, std::int32_t top,
+                        std::int32_t right, std::int32_t bottom, bool transparent,
                         std::uint16_t format) {
   Text(dc, text, red, green, blue, backRed, backGreen, backBlue, true, left, top, right, bottom,
        transparent, format);
 }
 
-void DrawNumberBox(HDC dc, int32_t number, int32_t red, int32_t green, int32_t blue,
-                   int32_t backRed, int32_t backGreen, int32_t backBlue, int32_t left, int32_t top,
-                   int32_t right, int32_t bottom, bool transparent, std::uint16_t format) {
+void DrawNumberBox(HDC dc, std::int32_t number, std::int32_t red, std::int32_t green,
+                   std::int32_t blue, std::int32_t backRed, std::int32_t backGreen,
+                   std::int32_t backBlue, std::int32_t left, std::int32_t top, std::int32_t right,
+                   std::int32_t bottom, bool transparent, std::uint16_t format) {
   char16_t digits[16];
   wsprintfW(digits, u"%d", number);
   Text(dc, digits, red, green, blue, backRed, backGreen, backBlue, false, left, top, right, bottom,
        transparent, format);
 }
 
-void DrawNumberBoxCentred(HDC dc, int32_t number, int32_t red, int32_t green, int32_t blue,
-                          int32_t backRed, int32_t backGreen, int32_t backBlue, int32_t left,
-                          int32_t top, int32_t right, int32_t bottom, bool transparent,
+void DrawNumberBoxCentred(HDC dc, std::int32_t number, std::int32_t red, std::int32_t green,
+                          std::int32_t blue, std::int32_t backRed, std::int32_t backGreen,
+                          std::int32_t backBlue, std::int32_t left, std::int32_t top,
+                          std::int32_t right, std::int32_t bottom, bool transparent,
                           std::uint16_t format) {
   char16_t digits[16];
   wsprintfW(digits, u"%d", number);
@@ -206,34 +221,37 @@ void DrawNumberBoxCentred(HDC dc, int32_t number, int32_t red, int32_t green, in
        transparent, format);
 }
 
-void DrawTextButton(HDC dc, const char16_t* text, int32_t x, int32_t y, int32_t width,
-                    int32_t height, int32_t cornerWidth, int32_t cornerHeight, int32_t fillRed,
-                    int32_t fillGreen, int32_t fillBlue, int32_t textRed, int32_t textGreen,
-                    int32_t textBlue) {
+void DrawTextButton(HDC dc, const char16_t* text, std::int32_t x, std::int32_t y,
+                    std::int32_t width, std::int32_t height, std::int32_t cornerWidth,
+                    std::int32_t cornerHeight, std::int32_t fillRed, std::int32_t fillGreen,
+                    std::int32_t fillBlue, std::int32_t textRed, std::int32_t textGreen,
+                    std::int32_t textBlue) {
   Button(dc, text, false, x, y, width, height, cornerWidth, cornerHeight, fillRed, fillGreen,
          fillBlue, textRed, textGreen, textBlue);
 }
 
-void DrawTextButtonCentred(HDC dc, const char16_t* text, int32_t x, int32_t y, int32_t width,
-                           int32_t height, int32_t cornerWidth, int32_t cornerHeight,
-                           int32_t fillRed, int32_t fillGreen, int32_t fillBlue, int32_t textRed,
-                           int32_t textGreen, int32_t textBlue) {
+void DrawTextButtonCentred(HDC dc, const char16_t* text, std::int32_t x, std::int32_t y,
+                           std::int32_t width, std::int32_t height, std::int32_t cornerWidth,
+                           std::int32_t cornerHeight, std::int32_t fillRed, std::int32_t fillGreen,
+                           std::int32_t fillBlue, std::int32_t textRed, std::int32_t textGreen,
+                           std::int32_t textBlue) {
   Button(dc, text, true, x, y, width, height, cornerWidth, cornerHeight, fillRed, fillGreen,
          fillBlue, textRed, textGreen, textBlue);
 }
 
-void DrawRoundRectCentredDevice(HDC dc, int32_t penWidth, int32_t x, int32_t y, int32_t width,
-                                int32_t height, int32_t cornerWidth, int32_t cornerHeight,
-                                int32_t penRed, int32_t penGreen, int32_t penBlue, int32_t fillRed,
-                                int32_t fillGreen, int32_t fillBlue) {
-  const int32_t f = DeviceFactor();
-  const int32_t pixels = penWidth * f < 1 ? 1 : penWidth * f;
+void DrawRoundRectCentredDevice(HDC dc, std::int32_t penWidth, std::int32_t x, std::int32_t y,
+                                std::int32_t width, std::int32_t height, std::int32_t cornerWidth,
+                                std::int32_t cornerHeight, std::int32_t penRed,
+                                std::int32_t penGreen, std::int32_t penBlue, std::int32_t fillRed,
+                                std::int32_t fillGreen, std::int32_t fillBlue) {
+  const std::int32_t f = DeviceFactor();
+  const std::int32_t pixels = penWidth * f < 1 ? 1 : penWidth * f;
   HPEN pen = CreatePen(PS_SOLID, pixels, Colour(penRed, penGreen, penBlue));
   HBRUSH brush = CreateSolidBrush(Colour(fillRed, fillGreen, fillBlue));
   HGDIOBJ previousPen = SelectObject(dc, pen);
   HGDIOBJ previousBrush = SelectObject(dc, brush);
-  const int32_t left = x + centreOffsetX * f;
-  const int32_t top = y + centreOffsetY * f;
+  const std::int32_t left = x + centreOffsetX * f;
+  const std::int32_t top = y + centreOffsetY * f;
   RoundRect(dc, left, top, left + width, top + height, cornerWidth, cornerHeight);
   SelectObject(dc, previousPen);
   SelectObject(dc, previousBrush);
@@ -241,7 +259,8 @@ void DrawRoundRectCentredDevice(HDC dc, int32_t penWidth, int32_t x, int32_t y, 
   DeleteObject(brush);
 }
 
-void InvalidateDesignRect(HWND window, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+void InvalidateDesignRect(HWND window, std::int32_t left, std::int32_t top, std::int32_t right,
+                          std::int32_t bottom) {
   const bool centred = overlay == OverlayNone && modal == ModalNone;
   const RECT area{DeviceX(left, centred), DeviceY(top, centred), DeviceX(right, centred),
                   DeviceY(bottom, centred)};
@@ -249,7 +268,7 @@ void InvalidateDesignRect(HWND window, int32_t left, int32_t top, int32_t right,
   UpdateWindow(window);
 }
 
-void InvalidateTopBand(HWND window, int32_t height) {
+void InvalidateTopBand(HWND window, std::int32_t height) {
   const RECT band{0, 0, DeviceSize(240), DeviceSize(height)};
   InvalidateRect(window, &band, FALSE);
   UpdateWindow(window);

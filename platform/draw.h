@@ -14,80 +14,88 @@
 
 #include "host/types.h"
 
-using std::int32_t;
-
 // Whole pictures, copied from their origin.
-void BlitBitmap(host::HDC dc, host::HBITMAP picture, int32_t width, int32_t height, int32_t x,
-                int32_t y);
-void BlitBitmapCentred(host::HDC dc, host::HBITMAP picture, int32_t width, int32_t height,
-                       int32_t x, int32_t y);
-void StretchBitmap(host::HDC dc, host::HBITMAP picture, int32_t sourceWidth, int32_t sourceHeight,
-                   int32_t x, int32_t y, int32_t width, int32_t height);
-void StretchBitmapCentred(host::HDC dc, host::HBITMAP picture, int32_t sourceWidth,
-                          int32_t sourceHeight, int32_t x, int32_t y, int32_t width,
-                          int32_t height);
-void BlitTransparent(host::HDC dc, host::HBITMAP picture, int32_t width, int32_t height, int32_t x,
-                     int32_t y, int32_t keyRed, int32_t keyGreen, int32_t keyBlue);
-void BlitTransparentCentred(host::HDC dc, host::HBITMAP picture, int32_t width, int32_t height,
-                            int32_t x, int32_t y, int32_t keyRed, int32_t keyGreen,
-                            int32_t keyBlue);
+void BlitBitmap(host::HDC dc, host::HBITMAP picture, std::int32_t width, std::int32_t height,
+                std::int32_t x, std::int32_t y);
+void BlitBitmapCentred(host::HDC dc, host::HBITMAP picture, std::int32_t width, std::int32_t height,
+                       std::int32_t x, std::int32_t y);
+void StretchBitmap(host::HDC dc, host::HBITMAP picture, std::int32_t sourceWidth,
+                   std::int32_t sourceHeight, std::int32_t x, std::int32_t y, std::int32_t width,
+                   std::int32_t height);
+void StretchBitmapCentred(host::HDC dc, host::HBITMAP picture, std::int32_t sourceWidth,
+                          std::int32_t sourceHeight, std::int32_t x, std::int32_t y,
+                          std::int32_t width, std::int32_t height);
+void BlitTransparent(host::HDC dc, host::HBITMAP picture, std::int32_t width, std::int32_t height,
+                     std::int32_t x, std::int32_t y, std::int32_t keyRed, std::int32_t keyGreen,
+                     std::int32_t keyBlue);
+void BlitTransparentCentred(host::HDC dc, host::HBITMAP picture, std::int32_t width,
+                            std::int32_t height, std::int32_t x, std::int32_t y,
+                            std::int32_t keyRed, std::int32_t keyGreen, std::int32_t keyBlue);
 // As BlitTransparentCentred, with width and height in design units.
-void BlitTransparentCentredScaled(host::HDC dc, host::HBITMAP picture, int32_t width,
-                                  int32_t height, int32_t x, int32_t y, int32_t keyRed,
-                                  int32_t keyGreen, int32_t keyBlue);
+void BlitTransparentCentredScaled(host::HDC dc, host::HBITMAP picture, std::int32_t width,
+                                  std::int32_t height, std::int32_t x, std::int32_t y,
+                                  std::int32_t keyRed, std::int32_t keyGreen, std::int32_t keyBlue);
 
 // A rectangle from one context to another; all eight values design units,
 // no offsets (copies out of the off-screen surfaces).
-void BlitDcRect(host::HDC target, host::HDC source, int32_t sourceX, int32_t sourceY, int32_t x,
-                int32_t y, int32_t width, int32_t height);
+void BlitDcRect(host::HDC target, host::HDC source, std::int32_t sourceX, std::int32_t sourceY,
+                std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height);
 
 // Solid rectangles with an invisible pen.
-void FillColourRect(host::HDC dc, int32_t red, int32_t green, int32_t blue, int32_t left,
-                    int32_t top, int32_t right, int32_t bottom);
-void FillColourRectCentred(host::HDC dc, int32_t red, int32_t green, int32_t blue, int32_t left,
-                           int32_t top, int32_t right, int32_t bottom);
+void FillColourRect(host::HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
+                    std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+void FillColourRectCentred(host::HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
+                           std::int32_t left, std::int32_t top, std::int32_t right,
+                           std::int32_t bottom);
 // A straight line, 1 pixel wide on the normal layouts and 2 on the double.
-void DrawLineCentred(host::HDC dc, int32_t red, int32_t green, int32_t blue, int32_t x1, int32_t y1,
-                     int32_t x2, int32_t y2);
+void DrawLineCentred(host::HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
+                     std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 
 // Text in the selected font, word-broken in the rectangle; format is a set
 // of DT_ flags.
-void DrawTextBox(host::HDC dc, const char16_t* text, int32_t red, int32_t green, int32_t blue,
-                 int32_t backRed, int32_t backGreen, int32_t backBlue, int32_t left, int32_t top,
-                 int32_t right, int32_t bottom, bool transparent, std::uint16_t format);
-void DrawTextBoxCentred(host::HDC dc, const char16_t* text, int32_t red, int32_t green,
-                        int32_t blue, int32_t backRed, int32_t backGreen, int32_t backBlue,
-                        int32_t left, int32_t top, int32_t right, int32_t bottom, bool transparent,
+void DrawTextBox(host::HDC dc, const char16_t* text, std::int32_t red, std::int32_t green,
+                 std::int32_t blue, std::int32_t backRed, std::int32_t backGreen,
+                 std::int32_t backBlue, std::int32_t left, std::int32_t top, std::int32_t right,
+                 std::int32_t bottom, bool transparent, std::uint16_t format);
+void DrawTextBoxCentred(host::HDC dc, const char16_t* text, std::int32_t red, std::int32_t green,
+                        std::int32_t blue, std::int32_t backRed, std::int32_t backGreen,
+                        std::int32_t backBlue, std::int32_t left, std::int32_t top,
+                        std::int32_t right, std::int32_t bottom, bool transparent,
                         std::uint16_t format);
 // The number in decimal ("%d"), then as DrawTextBox.
-void DrawNumberBox(host::HDC dc, int32_t number, int32_t red, int32_t green, int32_t blue,
-                   int32_t backRed, int32_t backGreen, int32_t backBlue, int32_t left, int32_t top,
-                   int32_t right, int32_t bottom, bool transparent, std::uint16_t format);
-void DrawNumberBoxCentred(host::HDC dc, int32_t number, int32_t red, int32_t green, int32_t blue,
-                          int32_t backRed, int32_t backGreen, int32_t backBlue, int32_t left,
-                          int32_t top, int32_t right, int32_t bottom, bool transparent,
+void DrawNumberBox(host::HDC dc, std::int32_t number, std::int32_t red, std::int32_t green,
+                   std::int32_t blue, std::int32_t backRed, std::int32_t backGreen,
+                   std::int32_t backBlue, std::int32_t left, std::int32_t top, std::int32_t right,
+                   std::int32_t bottom, bool transparent, std::uint16_t format);
+void DrawNumberBoxCentred(host::HDC dc, std::int32_t number, std::int32_t red, std::int32_t green,
+                          std::int32_t blue, std::int32_t backRed, std::int32_t backGreen,
+                          std::int32_t backBlue, std::int32_t left, std::int32_t top,
+                          std::int32_t right, std::int32_t bottom, bool transparent,
                           std::uint16_t format);
 
 // A rounded box outlined in black (2 pixels, 4 on the double layouts) with
 // centred text in `textFont`.
-void DrawTextButton(host::HDC dc, const char16_t* text, int32_t x, int32_t y, int32_t width,
-                    int32_t height, int32_t cornerWidth, int32_t cornerHeight, int32_t fillRed,
-                    int32_t fillGreen, int32_t fillBlue, int32_t textRed, int32_t textGreen,
-                    int32_t textBlue);
-void DrawTextButtonCentred(host::HDC dc, const char16_t* text, int32_t x, int32_t y, int32_t width,
-                           int32_t height, int32_t cornerWidth, int32_t cornerHeight,
-                           int32_t fillRed, int32_t fillGreen, int32_t fillBlue, int32_t textRed,
-                           int32_t textGreen, int32_t textBlue);
+void DrawTextButton(host::HDC dc, const char16_t* text, std::int32_t x, std::int32_t y,
+                    std::int32_t width, std::int32_t height, std::int32_t cornerWidth,
+                    std::int32_t cornerHeight, std::int32_t fillRed, std::int32_t fillGreen,
+                    std::int32_t fillBlue, std::int32_t textRed, std::int32_t textGreen,
+                    std::int32_t textBlue);
+void DrawTextButtonCentred(host::HDC dc, const char16_t* text, std::int32_t x, std::int32_t y,
+                           std::int32_t width, std::int32_t height, std::int32_t cornerWidth,
+                           std::int32_t cornerHeight, std::int32_t fillRed, std::int32_t fillGreen,
+                           std::int32_t fillBlue, std::int32_t textRed, std::int32_t textGreen,
+                           std::int32_t textBlue);
 // Device pixels throughout; the pen is penWidth x f wide (at least 1), and
 // the offsets x f are added to x and y.
-void DrawRoundRectCentredDevice(host::HDC dc, int32_t penWidth, int32_t x, int32_t y, int32_t width,
-                                int32_t height, int32_t cornerWidth, int32_t cornerHeight,
-                                int32_t penRed, int32_t penGreen, int32_t penBlue, int32_t fillRed,
-                                int32_t fillGreen, int32_t fillBlue);
+void DrawRoundRectCentredDevice(host::HDC dc, std::int32_t penWidth, std::int32_t x, std::int32_t y,
+                                std::int32_t width, std::int32_t height, std::int32_t cornerWidth,
+                                std::int32_t cornerHeight, std::int32_t penRed,
+                                std::int32_t penGreen, std::int32_t penBlue, std::int32_t fillRed,
+                                std::int32_t fillGreen, std::int32_t fillBlue);
 
 // Invalidate a design rectangle (with the offsets while no overlay and no
 // modal layer is open) and repaint it before returning.
-void InvalidateDesignRect(host::HWND window, int32_t left, int32_t top, int32_t right,
-                          int32_t bottom);
+void InvalidateDesignRect(host::HWND window, std::int32_t left, std::int32_t top,
+                          std::int32_t right, std::int32_t bottom);
 // Invalidate (0, 0)-(240, height) in design units, no offsets, and repaint.
-void InvalidateTopBand(host::HWND window, int32_t height);
+void InvalidateTopBand(host::HWND window, std::int32_t height);
