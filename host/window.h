@@ -104,16 +104,22 @@ struct PAINTSTRUCT {
   BYTE rgbReserved[32] = {};
 };
 
-constexpr WORD LOWORD(LPARAM v) { return static_cast<WORD>(static_cast<std::uintptr_t>(v) & 0xFFFF); }
-constexpr WORD HIWORD(LPARAM v) { return static_cast<WORD>((static_cast<std::uintptr_t>(v) >> 16) & 0xFFFF); }
+constexpr WORD LOWORD(LPARAM v) {
+  return static_cast<WORD>(static_cast<std::uintptr_t>(v) & 0xFFFF);
+}
+constexpr WORD HIWORD(LPARAM v) {
+  return static_cast<WORD>((static_cast<std::uintptr_t>(v) >> 16) & 0xFFFF);
+}
 constexpr LPARAM MAKELPARAM(int lo, int hi) {
-  return static_cast<LPARAM>((static_cast<DWORD>(lo) & 0xFFFF) | ((static_cast<DWORD>(hi) & 0xFFFF) << 16));
+  return static_cast<LPARAM>((static_cast<DWORD>(lo) & 0xFFFF) |
+                             ((static_cast<DWORD>(hi) & 0xFFFF) << 16));
 }
 
 // Windows.
 WORD RegisterClassW(const WNDCLASSW* windowClass);
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x,
+                     int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                     void* param);
 BOOL ShowWindow(HWND window, int showCommand);
 BOOL GetWindowRect(HWND window, RECT* rect);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);

@@ -16,20 +16,20 @@ struct Rgb {
 };
 
 struct Picture {
-  const char* slot;          // bank slot, e.g. "pipeBitmaps[Left][Warm][1]"
-  std::uint32_t normalId;    // identifier in the normal set; 0: none
-  std::uint32_t doubleId;    // identifier in the double set; 0: none; the same as
-                             // normalId for a picture shared by both sets
-  int width;                 // design units (pixels of the normal set)
+  const char* slot;        // bank slot, e.g. "pipeBitmaps[Left][Warm][1]"
+  std::uint32_t normalId;  // identifier in the normal set; 0: none
+  std::uint32_t doubleId;  // identifier in the double set; 0: none; the same as
+                           // normalId for a picture shared by both sets
+  int width;               // design units (pixels of the normal set)
   int height;
-  bool keyed;                // transparent pixels carry the key colour
-  Rgb key;                   // the key colour when keyed
-  Rgb matte;                 // the colour the picture stands on in the game:
-                             // partly covered pixels are blended onto it
+  bool keyed;  // transparent pixels carry the key colour
+  Rgb key;     // the key colour when keyed
+  Rgb matte;   // the colour the picture stands on in the game:
+               // partly covered pixels are blended onto it
   // Draws onto a transparent ARGB surface of width x scale by height x
   // scale pixels (for a shared picture, its fixed pixel size with scale 1).
   void (*draw)(cairo_t* cr, double scale, int variant);
-  int variant;               // passed to draw: the index within a slot array
+  int variant;  // passed to draw: the index within a slot array
 };
 
 // The game screen's pictures: frame, board, pipes, balls, coins, side

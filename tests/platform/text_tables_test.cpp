@@ -92,7 +92,8 @@ TEST(TextTables, SwitchingLanguageReplacesEverySlot) {
   auto portuguese = TableOf(Portuguese);
   LoadTextsGerman();
   LoadTextsPortuguese();
-  for (int id = 0; id < TextIdCount; ++id) EXPECT_EQ(textTable[id], portuguese[static_cast<std::size_t>(id)]);
+  for (int id = 0; id < TextIdCount; ++id)
+    EXPECT_EQ(textTable[id], portuguese[static_cast<std::size_t>(id)]);
   EXPECT_EQ(std::u16string(textTable[EnableHelpOption]), u"Ativar ajuda");
 }
 

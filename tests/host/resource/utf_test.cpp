@@ -5,8 +5,8 @@
 namespace {
 
 TEST(Utf, RoundTripsTheLanguagesTexts) {
-  const std::u16string texts[] = {u"Swirlywoo II", u"Ελληνικά", u"Português", u"¿Guardar y salir?",
-                                  u"Français", u"\U0001F3B1 pool"};
+  const std::u16string texts[] = {u"Swirlywoo II",      u"Ελληνικά", u"Português",
+                                  u"¿Guardar y salir?", u"Français", u"\U0001F3B1 pool"};
   for (const std::u16string& text : texts) EXPECT_EQ(host::FromUtf8(host::ToUtf8(text)), text);
   EXPECT_EQ(host::ToUtf8(u"é"), "\xC3\xA9");
 }
