@@ -4,9 +4,14 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/deps.sh
-swirly_install_deps "${SWIRLY_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev clang libclang-rt-14-dev
+swirly_install_deps "${SWIRLY_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev clang clang-format \
+  libclang-rt-14-dev
 
 jobs=$(nproc)
+
+# Every C++ source keeps the project's format.
+git ls-files -z '*.cpp' '*.h' 2>/dev/null | xargs -0 -r clang-format --dry-run -Werror
+
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSWIRLY_SANITIZE=ON -DSWIRLY_WERROR=ON
 cmake --build build/test -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
