@@ -9,8 +9,10 @@ swirly_install_deps "${SWIRLY_BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev clan
 
 jobs=$(nproc)
 
-# Every C++ source keeps the project's format.
-git ls-files -z '*.cpp' '*.h' 2>/dev/null | xargs -0 -r clang-format --dry-run -Werror
+# Every C++ source of the checkout keeps the project's format.
+if git rev-parse --git-dir >/dev/null 2>&1; then
+  git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run -Werror
+fi
 
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSWIRLY_SANITIZE=ON -DSWIRLY_WERROR=ON
 cmake --build build/test -j "$jobs"
