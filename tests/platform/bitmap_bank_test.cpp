@@ -54,6 +54,28 @@ TEST_F(BankTest, TheDoubleSetLeavesTheNormalOnlySlotsEmpty) {
   EXPECT_EQ(LiveObjectCount(), baseline_);
 }
 
+TEST_F(BankTest, EveryLayoutLoadsAFullBank) {
+  struct Case {
+    std::int32_t mode;
+    std::size_t pictures;
+    int topBarWidth;
+  };
+  const Case cases[] = {
+      {Portrait240x320, 258, 240},  {Landscape320x240, 258, 240}, {Portrait480x640, 253, 480},
+      {Landscape640x480, 253, 480}, {Square240x240, 258, 240},    {Square480x480, 253, 480},
+      {Square320x320, 258, 240},
+  };
+  for (const Case& c : cases) {
+    layoutMode = c.mode;
+    LoadGraphics(nullptr);
+    EXPECT_EQ(LiveObjectCount(ObjectKind::Bitmap), c.pictures) << "layout " << c.mode;
+    EXPECT_EQ(LiveObjectCount(ObjectKind::Font), 10u) << "layout " << c.mode;
+    EXPECT_EQ(PixelWidth(gameTopBarBitmap), c.topBarWidth) << "layout " << c.mode;
+    FreeGraphics();
+    EXPECT_EQ(LiveObjectCount(), baseline_) << "layout " << c.mode;
+  }
+}
+
 TEST_F(BankTest, AnUnsupportedLayoutLoadsNothing) {
   layoutMode = UnsupportedLayout;
   LoadGraphics(nullptr);
