@@ -6,7 +6,7 @@
 #include "host/entry.h"
 #include "host/internal/audio.h"
 #include "platform/sound_effects.h"
-#include "tests/support/saved_game.h"
+#include "tests/support/game_program.h"
 
 namespace anim_test {
 
@@ -39,12 +39,8 @@ GameVariables SavedGame(std::int32_t mode, std::int32_t speed) {
 
 std::unique_ptr<swirly::test::Device> BootResumed(const GameVariables& saved, int width,
                                                   int height) {
-  swirly::test::BootOptions options;
-  options.entry = WinMain;
-  options.width = width;
-  options.height = height;
+  swirly::test::BootOptions options = swirly::test::BootOn(saved, width, height);
   options.startTick = 5000;
-  options.registryText = swirly::test::RegistryTextWith(saved);
   return std::make_unique<swirly::test::Device>(options);
 }
 

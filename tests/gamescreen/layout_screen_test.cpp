@@ -62,7 +62,7 @@ TEST_P(ResumedScreen, ShowsEveryPartInItsPlace) {
   const Screen& s = kScreens[std::get<0>(GetParam())];
   const std::int32_t mode = std::get<1>(GetParam());
   const GameVariables saved = SavedGame(mode);
-  swirly::test::Device device(BootWith(saved, s.width, s.height));
+  swirly::test::Device device(swirly::test::BootOn(saved, s.width, s.height));
   ASSERT_EQ(layoutMode, s.layout);
   ASSERT_EQ(screen, ScreenGame) << "the saved game is resumed";
   ASSERT_EQ(centreOffsetX, s.offsetX);

@@ -19,26 +19,21 @@
 
 using namespace host;
 using namespace gamescreen_test;
+using swirly::test::GameWindow;
+using swirly::test::RepaintWholeWindow;
 
 namespace {
-
-HWND GameWindow() { return FindWindowW(mainWindowName, mainWindowName); }
-
-void RepaintAll() {
-  InvalidateRect(GameWindow(), nullptr, FALSE);
-  UpdateWindow(GameWindow());
-}
 
 class ChromeRepaint : public ::testing::TestWithParam<int> {};
 
 TEST_P(ChromeRepaint, PaintsTheFrameAgainWithoutTouchingTheGame) {
   const Screen& s = kScreens[GetParam()];
-  swirly::test::Device device(BootWith(SavedGame(GameHard), s.width, s.height));
+  swirly::test::Device device(swirly::test::BootOn(SavedGame(GameHard), s.width, s.height));
   const std::int32_t f = s.f;
   auto shown = OnScreen(device);
   play.scoreDirty = 1;
   play.reserveGaugeDirty = 1;
-  RepaintAll();
+  RepaintWholeWindow();
   EXPECT_EQ(play.scoreDirty, 0);
   const Picture scoreBox = Read(scoreBoxBitmap);
   EXPECT_EQ(
@@ -58,10 +53,10 @@ TEST_P(ChromeRepaint, PaintsTheFrameAgainWithoutTouchingTheGame) {
   const std::int32_t before = gameVariables.paintColour;
   windowInactive = 1;
   chromeRepaintRequest = 1;
-  RepaintAll();
+  RepaintWholeWindow();
   EXPECT_EQ(chromeRepaintRequest, 1) << "kept while the window is inactive";
   windowInactive = 0;
-  RepaintAll();
+  RepaintWholeWindow();
   EXPECT_EQ(chromeRepaintRequest, 0);
   device.SaveShot(std::string("gamescreen-chrome-hard-") + s.name);
 
@@ -99,7 +94,7 @@ TEST_P(ChromeRepaint, PaintsTheFrameAgainWithoutTouchingTheGame) {
               "");
     gameVariables.gameMode = GameEasy;
     chromeRepaintRequest = 1;
-    RepaintAll();
+    RepaintWholeWindow();
     EXPECT_EQ(Compare(shown, CanvasPixelX(s, 217), CanvasPixelY(s, 276),
                       Read(gameBottomPanelBitmap), 217 * f, 29 * f, 19 * f, 24 * f),
               "")
@@ -119,9 +114,9 @@ std::string CompareFieldCell(int cell, const Picture& picture, const KeyColour* 
 }
 
 TEST(PainterPass, WordBonusBannerShowsWhileRunningAndIsGoneAtItsEnd) {
-  swirly::test::Device device(BootWith(SavedGame(GameEasy), 240, 320));
+  swirly::test::Device device(swirly::test::BootOn(SavedGame(GameEasy), 240, 320));
   play.wordBonusFrame = 5;
-  RepaintAll();
+  RepaintWholeWindow();
   EXPECT_EQ(play.wordBonusFrame, 5) << "the rules step it, not the painter";
   EXPECT_EQ(Compare(InContext(fieldSurface.dc), 33, 90, Read(wordBonusBannerBitmap), 0, 0, 150, 38,
                     &keyGrey),
@@ -132,17 +127,17 @@ TEST(PainterPass, WordBonusBannerShowsWhileRunningAndIsGoneAtItsEnd) {
       << "and the board reaches the screen in the same pass";
 
   play.wordBonusFrame = 24;
-  RepaintAll();
+  RepaintWholeWindow();
   EXPECT_EQ(play.wordBonusFrame, 0);
   EXPECT_EQ(CompareFieldCell(14, Read(emptyCellBitmap), nullptr), "") << "the board redrawn";
 }
 
 TEST(PainterPass, WidgetsAreDrawnOnlyOnceTheTickInvalidatedThem) {
-  swirly::test::Device device(BootWith(SavedGame(GameEasy), 240, 320));
+  swirly::test::Device device(swirly::test::BootOn(SavedGame(GameEasy), 240, 320));
   auto shown = OnScreen(device);
   gameVariables.paintColour = BallOrange;
   play.paintPotRefresh = RefreshRequested;
-  RepaintAll();
+  RepaintWholeWindow();
   EXPECT_EQ(play.paintPotRefresh, RefreshRequested) << "a pass the tick did not cause";
   EXPECT_EQ(gameVariables.paintColour, BallOrange);
 
@@ -151,7 +146,7 @@ TEST(PainterPass, WidgetsAreDrawnOnlyOnceTheTickInvalidatedThem) {
   play.levelBadgeRefresh = RefreshInvalidated;
   gameVariables.wordSlots[1] = 0;
   play.wordStripRefresh = RefreshInvalidated;
-  RepaintAll();
+  RepaintWholeWindow();
   EXPECT_EQ(play.paintPotRefresh, RefreshIdle);
   EXPECT_EQ(play.levelBadgeRefresh, RefreshIdle);
   EXPECT_EQ(play.wordStripRefresh, RefreshIdle);
@@ -165,50 +160,50 @@ TEST(PainterPass, WidgetsAreDrawnOnlyOnceTheTickInvalidatedThem) {
 }
 
 TEST(PainterPass, KeyCursorFrameOnlyWithKeysOnAndSpeakerOnRequest) {
-  swirly::test::Device device(BootWith(SavedGame(GameEasy), 240, 320));
+  swirly::test::Device device(swirly::test::BootOn(SavedGame(GameEasy), 240, 320));
   EXPECT_EQ(keyCursor, 500) << "every full redraw turns the cursor off";
   gameVariables.useKeys = 0;
   keyCursor = 9;
-  RepaintAll();
+  RepaintWholeWindow();
   EXPECT_EQ(CompareFieldCell(9, Read(emptyCellBitmap), nullptr), "") << "keys off: no frame";
 
   gameVariables.useKeys = 1;
-  RepaintAll();
+  RepaintWholeWindow();
   EXPECT_EQ(CompareFieldCell(9, Read(cursorFrameBitmap), &keyPink), "");
   EXPECT_EQ(
       Compare(OnScreen(device), 18 + 90, 31 + 48, Read(cursorFrameBitmap), 0, 0, 30, 30, &keyPink),
       "");
   keyCursor = 500;
   play.cursorMoved = 1;
-  RepaintAll();
+  RepaintWholeWindow();
   EXPECT_EQ(play.cursorMoved, 0);
   EXPECT_EQ(play.boardAnimating, 1) << "the tick's end repaints the board";
   EXPECT_EQ(CompareFieldCell(9, Read(emptyCellBitmap), nullptr), "") << "the old frame is gone";
 
   gameVariables.soundOn = 0;
   soundIconDirty = 1;
-  RepaintAll();
+  RepaintWholeWindow();
   EXPECT_EQ(soundIconDirty, 0);
   EXPECT_EQ(Compare(OnScreen(device), 181, 13, Read(soundOffBitmap), 0, 0, 17, 17, &keyPink), "");
 }
 
 TEST(PainterPass, AnIdlePassStillCopiesTheBoard) {
-  swirly::test::Device device(BootWith(SavedGame(GameEasy), 240, 400));
+  swirly::test::Device device(swirly::test::BootOn(SavedGame(GameEasy), 240, 400));
   FillColourRect(fieldSurface.dc, 10, 200, 30, 18, 18, 48, 48);
-  RepaintAll();
+  RepaintWholeWindow();
   EXPECT_EQ(device.Pixel(20, 40 + 31 + 20), RGB(10, 200, 30))
       << "board copied to (0, 31) below the 40-unit margin";
 }
 
 TEST(PainterPass, ANewGamesFullBuildRollsTheFirstColourAndStartsTheGame) {
-  swirly::test::Device device(BootWith(SavedGame(GameEasy), 240, 320));
+  swirly::test::Device device(swirly::test::BootOn(SavedGame(GameEasy), 240, 320));
   HBITMAP field = fieldSurface.bitmap;
   HDC fieldContext = fieldSurface.dc;
   play.gamePhase = GameStarting;
   gameVariables.paintColour = 0;
   keyCursor = 3;
   play.fullRedrawRequest = 1;
-  RepaintAll();
+  RepaintWholeWindow();
   EXPECT_EQ(play.fullRedrawRequest, 0);
   EXPECT_EQ(keyCursor, 500);
   EXPECT_EQ(play.gamePhase, GameRunning) << "the pass ran the first tick";
@@ -227,18 +222,18 @@ class ChromaBuild : public ::testing::TestWithParam<int> {};
 
 TEST_P(ChromaBuild, ShowsTheColourWheelIconBesideTheScore) {
   const Screen& s = kScreens[GetParam()];
-  swirly::test::Device device(BootWith(SavedGame(GameEasy), s.width, s.height));
+  swirly::test::Device device(swirly::test::BootOn(SavedGame(GameEasy), s.width, s.height));
   gameVariables.gameMode = GameChroma;
   play.gamePhase = GameStarting;
   play.fullRedrawRequest = 1;
-  RepaintAll();
+  RepaintWholeWindow();
   device.SaveShot(std::string("gamescreen-chroma-") + s.name);
   EXPECT_EQ(Compare(OnScreen(device), CanvasPixelX(s, 216), CanvasPixelY(s, 247),
                     Read(colourWheelIconBitmap), 0, 0, 20 * s.f, 20 * s.f, &keyDarkGrey),
             "");
 
   chromeRepaintRequest = 1;
-  RepaintAll();
+  RepaintWholeWindow();
   EXPECT_EQ(Compare(OnScreen(device), CanvasPixelX(s, 216), CanvasPixelY(s, 247),
                     Read(colourWheelIconBitmap), 0, 0, 20 * s.f, 20 * s.f, &keyDarkGrey),
             "")
@@ -254,7 +249,7 @@ class Surfaces : public ::testing::TestWithParam<int> {};
 
 TEST_P(Surfaces, HaveTheirDesignSizeTimesTheScaleAndAreFreedWithTheWindow) {
   const std::int32_t f = GetParam();
-  swirly::test::Device device(BootWith(SavedGame(GameEasy), 240 * f, 320 * f));
+  swirly::test::Device device(swirly::test::BootOn(SavedGame(GameEasy), 240 * f, 320 * f));
   ASSERT_EQ(offscreenReady, 1);
   struct Size {
     const OffscreenSurface* surface;

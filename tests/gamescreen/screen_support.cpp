@@ -5,7 +5,6 @@
 #include "game/play_state.h"
 #include "host/entry.h"
 #include "host/gdi.h"
-#include "tests/support/saved_game.h"
 
 using namespace host;
 
@@ -57,15 +56,6 @@ GameVariables SavedGame(std::int32_t mode) {
   }
   v.language = 0;
   return v;
-}
-
-swirly::test::BootOptions BootWith(const GameVariables& v, int width, int height) {
-  swirly::test::BootOptions options;
-  options.entry = WinMain;
-  options.width = width;
-  options.height = height;
-  options.registryText = swirly::test::RegistryTextWith(v);
-  return options;
 }
 
 int CanvasPixelX(const Screen& s, std::int32_t x, int dx) {

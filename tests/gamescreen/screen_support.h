@@ -12,6 +12,7 @@
 #include "host/types.h"
 #include "platform/bitmap_bank.h"
 #include "tests/support/device_fixture.h"
+#include "tests/support/game_program.h"
 
 namespace gamescreen_test {
 
@@ -19,9 +20,6 @@ namespace gamescreen_test {
 // (one lettered), one ball over an empty cell, every heat band on the top
 // pipes, some word positions lit, a half-full reserve.
 GameVariables SavedGame(std::int32_t mode);
-
-// Boots the program on a `width` x `height` screen with `v` saved.
-swirly::test::BootOptions BootWith(const GameVariables& v, int width, int height);
 
 // Where the game canvas lands on one screen size (design units).
 struct Screen {

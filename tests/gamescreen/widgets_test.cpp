@@ -23,16 +23,10 @@
 
 using namespace host;
 using namespace gamescreen_test;
+using swirly::test::GameWindow;
+using swirly::test::RepaintWholeWindow;
 
 namespace {
-
-HWND GameWindow() { return FindWindowW(mainWindowName, mainWindowName); }
-
-// One painter pass over the whole window.
-void RepaintAll() {
-  InvalidateRect(GameWindow(), nullptr, FALSE);
-  UpdateWindow(GameWindow());
-}
 
 int CountNear(const swirly::test::Device& device, int left, int top, int right, int bottom, int red,
               int green, int blue) {
@@ -47,7 +41,7 @@ TEST(PanicClock, CountsDownOncePer400TicksAndEndsTheGameAtZero) {
   GameVariables saved = SavedGame(GamePanic);
   saved.panicClock = 2;
   saved.paintReserve = 77;
-  swirly::test::Device device(BootWith(saved, 240, 320));
+  swirly::test::Device device(swirly::test::BootOn(saved, 240, 320));
   ASSERT_EQ(play.gamePhase, GameRunning);
   const Screen& s = kScreens[0];
 
@@ -72,9 +66,9 @@ TEST(PanicClock, CountsDownOncePer400TicksAndEndsTheGameAtZero) {
 }
 
 TEST(PanicClock, AStepOutsidePanicIsDroppedAndAClockAtZeroStaysThere) {
-  swirly::test::Device device(BootWith(SavedGame(GameEasy), 240, 320));
+  swirly::test::Device device(swirly::test::BootOn(SavedGame(GameEasy), 240, 320));
   play.panicTickPending = 1;
-  RepaintAll();
+  RepaintWholeWindow();
   EXPECT_EQ(play.panicTickPending, 0);
   EXPECT_EQ(gameVariables.panicClock, 50) << "not PANIC: the clock is left alone";
   EXPECT_EQ(play.timeUp, 0);
@@ -85,7 +79,7 @@ TEST(PanicClock, AStepOutsidePanicIsDroppedAndAClockAtZeroStaysThere) {
     play.gamePhase = GameRunning;
     play.timeUp = 0;
     play.panicTickPending = 1;
-    RepaintAll();
+    RepaintWholeWindow();
     EXPECT_EQ(gameVariables.panicClock, 0) << clock;
     EXPECT_EQ(play.timeUp, 1) << clock;
     EXPECT_EQ(play.gamePhase, GameOver) << clock;
@@ -113,7 +107,7 @@ class ReserveTube : public ::testing::TestWithParam<int> {};
 
 TEST_P(ReserveTube, PaintTopFollowsTheReserve) {
   const std::int32_t f = GetParam();
-  swirly::test::Device device(BootWith(SavedGame(GameEasy), 240 * f, 320 * f));
+  swirly::test::Device device(swirly::test::BootOn(SavedGame(GameEasy), 240 * f, 320 * f));
   struct Case {
     std::int32_t reserve;
     int top[3];  // device pixels by f: 1.5 design units per unit, truncated
@@ -126,7 +120,7 @@ TEST_P(ReserveTube, PaintTopFollowsTheReserve) {
     gameVariables.paintReserve = c.reserve;
     play.reserveSurfaceFrame = 0;
     play.reserveGaugeDirty = 1;
-    RepaintAll();
+    RepaintWholeWindow();
     EXPECT_EQ(play.reserveGaugeDirty, 0);
     EXPECT_EQ(CompareTube(f, top, 0), "") << "reserve " << c.reserve;
   }
@@ -139,14 +133,14 @@ TEST_P(ReserveTube, PaintTopFollowsTheReserve) {
 
 TEST_P(ReserveTube, SurfacePictureAlternatesEveryFourRedraws) {
   const std::int32_t f = GetParam();
-  swirly::test::Device device(BootWith(SavedGame(GameEasy), 240 * f, 320 * f));
+  swirly::test::Device device(swirly::test::BootOn(SavedGame(GameEasy), 240 * f, 320 * f));
   gameVariables.paintReserve = 40;
   const int top = (77 - 40) * 3 * f / 2;
   const int expected[9] = {0, 0, 0, 0, 1, 1, 1, 1, 0};
   play.reserveSurfaceFrame = 0;
   for (int redraw = 0; redraw < 9; ++redraw) {
     play.reserveGaugeDirty = 1;
-    RepaintAll();
+    RepaintWholeWindow();
     EXPECT_EQ(CompareTube(f, top, expected[redraw]), "") << "redraw " << redraw;
   }
 }
@@ -157,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(BothSets, ReserveTube, ::testing::Values(1, 2),
                          });
 
 TEST(BoardRenderer, DrawsTheRestingBallsAndEveryCoin) {
-  swirly::test::Device device(BootWith(SavedGame(GameEasy), 480, 640));
+  swirly::test::Device device(swirly::test::BootOn(SavedGame(GameEasy), 480, 640));
   GameVariables& v = gameVariables;
   for (std::int32_t& colour : v.boardColours) colour = 0;
   for (std::int32_t& letter : v.boardLetters) letter = 0;
@@ -183,7 +177,7 @@ TEST(BoardRenderer, DrawsTheRestingBallsAndEveryCoin) {
   // A stale cursor frame is wiped by the redraw.
   gameVariables.useKeys = 0;
   play.boardRedrawRequest = 1;
-  RepaintAll();
+  RepaintWholeWindow();
   EXPECT_EQ(play.boardRedrawRequest, 0);
   const Picture empty = Read(emptyCellBitmap);
   for (const Case& c : cases) {
@@ -205,7 +199,7 @@ TEST(BoardRenderer, DrawsTheRestingBallsAndEveryCoin) {
 }
 
 TEST(BoardGreyOut, MiddleRowsBecomeGreyBallsOnEmptyTilesAndTheRecordsStay) {
-  swirly::test::Device device(BootWith(SavedGame(GameEasy), 240, 320));
+  swirly::test::Device device(swirly::test::BootOn(SavedGame(GameEasy), 240, 320));
   const GameVariables before = gameVariables;
   // A label across the middle rows and the top row.
   FillColourRect(fieldSurface.dc, 1, 2, 3, 0, 0, 216, 216);

@@ -9,7 +9,7 @@
 #include "shell/paint_window.h"
 #include "shell/screen_layout.h"
 #include "tests/support/device_fixture.h"
-#include "tests/support/saved_game.h"
+#include "tests/support/game_program.h"
 #include "ui/language_list.h"
 #include "ui/ui_state.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 using swirly::test::Device;
 
-HWND GameWindow() { return FindWindowW(mainWindowName, mainWindowName); }
+using swirly::test::GameWindow;
 
 TEST(WindowRouting, AKeyIsPassedOnOnceUntilAnyKeyUp) {
   Device device(WinMain, 240, 320);
@@ -110,12 +110,7 @@ swirly::test::BootOptions RunningGame() {
   saved.paintColour = BallRed;
   saved.paintReserve = 60;
   saved.ballStyle = 1;
-  swirly::test::BootOptions options;
-  options.entry = WinMain;
-  options.width = 240;
-  options.height = 320;
-  options.registryText = swirly::test::RegistryTextWith(saved);
-  return options;
+  return swirly::test::BootOn(saved);
 }
 
 // The difficulty countdown moves on every Running tick and nothing else

@@ -20,7 +20,7 @@
 #include "shell/main_window.h"
 #include "shell/screen_layout.h"
 #include "tests/support/device_fixture.h"
-#include "tests/support/saved_game.h"
+#include "tests/support/game_program.h"
 #include "ui/boxes.h"
 #include "ui/hot_areas.h"
 #include "ui/language_list.h"
@@ -28,6 +28,7 @@
 #include "ui/ui_state.h"
 
 using namespace host;
+using swirly::test::BootOn;
 using swirly::test::BootOptions;
 using swirly::test::Device;
 
@@ -58,15 +59,6 @@ GameVariables SavedEasyGame() {
   v.paintReserve = 40;
   for (int cell = 30; cell < 36; ++cell) v.boardColours[cell] = BallRed;
   return v;
-}
-
-BootOptions Boot(const GameVariables& v, int width = 240, int height = 320) {
-  BootOptions options;
-  options.entry = WinMain;
-  options.width = width;
-  options.height = height;
-  options.registryText = swirly::test::RegistryTextWith(v);
-  return options;
 }
 
 // The stored "GameVariables" record read back from the registry file's
@@ -121,7 +113,7 @@ void PrintTo(const MenuTap& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(MainMenuTap, OpensItsScreenOrPanel) {
   const MenuTap& c = GetParam();
-  Device device(Boot(Configured()));
+  Device device(BootOn(Configured()));
   ASSERT_EQ(screen, ScreenMainMenu);
   device.Run(Tap(c.x, c.y));
   EXPECT_EQ(screen, c.screen);
@@ -146,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<MenuTap>);
 
 TEST(MainMenuTap, TheExitCornerStoresAndQuitsWithoutAsking) {
-  Device device(Boot(Configured()));
+  Device device(BootOn(Configured()));
   gameVariables.soundVolume = 77;
   device.Run(Tap(231, 8));
   EXPECT_FALSE(device.Running()) << "the About area around the corner is tested after it";
@@ -156,7 +148,7 @@ TEST(MainMenuTap, TheExitCornerStoresAndQuitsWithoutAsking) {
 }
 
 TEST(MainMenuTap, TheLandscapeMenuMovesItsButtonsAndItsExitCorner) {
-  Device device(Boot(Configured(), 320, 240));
+  Device device(BootOn(Configured(), 320, 240));
   ASSERT_EQ(layoutMode, Landscape320x240);
   device.Run(Tap(300, 5));
   EXPECT_TRUE(device.Running()) << "left of the corner and right of the About area";
@@ -170,14 +162,14 @@ TEST(MainMenuTap, TheLandscapeMenuMovesItsButtonsAndItsExitCorner) {
 }
 
 TEST(MainMenuTap, TheLandscapeExitCornerQuits) {
-  Device device(Boot(Configured(), 320, 240));
+  Device device(BootOn(Configured(), 320, 240));
   device.Run(Tap(302, 17));
   EXPECT_FALSE(device.Running());
   EXPECT_EQ(device.End(), 0);
 }
 
 TEST(MainMenuTap, PointsAreHalvedOnTheDoubleSizeLayouts) {
-  Device device(Boot(Configured(), 480, 640));
+  Device device(BootOn(Configured(), 480, 640));
   ASSERT_EQ(layoutMode, Portrait480x640);
   device.Run(Tap(2 * 10 + 1, 2 * 300 + 1));  // design (10, 300): HI-SCORES
   EXPECT_EQ(screen, ScreenHiScores);
@@ -199,7 +191,7 @@ bool GameTicks(Device& device) {
 }
 
 TEST(GameScreenTap, ABoardTapPaintsTheCellButNotAfterTheGameIsOver) {
-  Device device(Boot(SavedEasyGame()));
+  Device device(BootOn(SavedEasyGame()));
   ASSERT_EQ(screen, ScreenGame);
   const std::int32_t bx = screenShiftX;
   const std::int32_t by = screenShiftY;
@@ -214,7 +206,7 @@ TEST(GameScreenTap, ABoardTapPaintsTheCellButNotAfterTheGameIsOver) {
 }
 
 TEST(GameScreenTap, SaveAndExitYesStoresTheGameAndQuits) {
-  Device device(Boot(SavedEasyGame()));
+  Device device(BootOn(SavedEasyGame()));
   device.Wait(50);
   ASSERT_TRUE(GameTicks(device));
   device.Run(TapDesign(iconAnchorX + 8, iconAnchorY + 8));
@@ -235,7 +227,7 @@ TEST(GameScreenTap, SaveAndExitYesStoresTheGameAndQuits) {
 }
 
 TEST(GameScreenTap, SaveAndExitNoResumesTheGame) {
-  Device device(Boot(SavedEasyGame()));
+  Device device(BootOn(SavedEasyGame()));
   device.Wait(50);
   device.Run(TapDesign(iconAnchorX + 8, iconAnchorY + 8));
   ASSERT_EQ(modal, ModalYesNoBox);
@@ -247,7 +239,7 @@ TEST(GameScreenTap, SaveAndExitNoResumesTheGame) {
 }
 
 TEST(GameScreenTap, AbandonYesReturnsToTheMainMenuAndStoresNothing) {
-  Device device(Boot(SavedEasyGame()));
+  Device device(BootOn(SavedEasyGame()));
   device.Wait(50);
   const std::string before = device.RegistryText();
   device.Run(TapDesign(iconAnchorX - 10, iconAnchorY + 8));
@@ -262,7 +254,7 @@ TEST(GameScreenTap, AbandonYesReturnsToTheMainMenuAndStoresNothing) {
 }
 
 TEST(GameScreenTap, TheSpeakerIconTogglesTheSound) {
-  Device device(Boot(SavedEasyGame()));
+  Device device(BootOn(SavedEasyGame()));
   device.Wait(50);
   device.Run(TapDesign(iconAnchorX - 36, iconAnchorY + 8));
   EXPECT_EQ(gameVariables.soundOn, 0);
@@ -274,7 +266,7 @@ TEST(GameScreenTap, TheSpeakerIconTogglesTheSound) {
 }
 
 TEST(GameScreenTap, TheSmallSquareHasFixedIconsAndNoSpeaker) {
-  Device device(Boot(SavedEasyGame(), 240, 240));
+  Device device(BootOn(SavedEasyGame(), 240, 240));
   ASSERT_EQ(layoutMode, Square240x240);
   device.Wait(50);
   device.Run(Tap(210, 5));  // where a speaker icon would be
@@ -286,7 +278,7 @@ TEST(GameScreenTap, TheSmallSquareHasFixedIconsAndNoSpeaker) {
 }
 
 TEST(GameScreenTap, TheColourWheelButtonOpensThePanelInChromaOnly) {
-  Device device(Boot(SavedEasyGame()));
+  Device device(BootOn(SavedEasyGame()));
   device.Wait(50);
   device.Run(TapDesign(screenShiftX + 226, screenShiftY + 226));
   EXPECT_EQ(overlay, OverlayNone) << "EASY has no colour wheel";
@@ -318,7 +310,7 @@ void PrintTo(const BoxPlace& c, std::ostream* os) { *os << c.name; }
 // the box; a release on it acts even though the press began elsewhere.
 TEST_P(QuestionBox, HoldsAndReleasesItsButtons) {
   const BoxPlace& c = GetParam();
-  Device device(Boot(SavedEasyGame(), c.width, c.height));
+  Device device(BootOn(SavedEasyGame(), c.width, c.height));
   device.Wait(50);
   device.Run(TapDesign(iconAnchorX - 10, iconAnchorY + 8));
   ASSERT_EQ(modal, ModalYesNoBox);
@@ -352,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, QuestionBox,
 // ---- High-score screen -------------------------------------------------------------
 
 TEST(HiScoreReset, YesRestoresTheTablesAndTheOkBoxCloses) {
-  Device device(Boot(Configured()));
+  Device device(BootOn(Configured()));
   device.Run(Tap(10, 300));
   ASSERT_EQ(screen, ScreenHiScores);
   SelectLanguageTexts();  // as the main menu's first paint does
@@ -383,7 +375,7 @@ TEST(HiScoreReset, YesRestoresTheTablesAndTheOkBoxCloses) {
 }
 
 TEST(HiScoreTap, ElsewhereReturnsToTheMainMenu) {
-  Device device(Boot(Configured()));
+  Device device(BootOn(Configured()));
   device.Run(Tap(10, 300));
   ASSERT_EQ(screen, ScreenHiScores);
   gameVariables.gameMode = GameHard;
@@ -421,7 +413,7 @@ void PrintTo(const SettingsTap& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(SettingsPress, ChangesItsSetting) {
   const SettingsTap& c = GetParam();
-  Device device(Boot(Configured(), c.width, c.height));
+  Device device(BootOn(Configured(), c.width, c.height));
   OpenSettings(device);
   const GameVariables before = gameVariables;
   device.Run(TapDesign(c.x, c.y));
@@ -455,7 +447,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<SettingsTap>);
 
 TEST(SettingsOkButton, ActsOnlyOnAReleaseOverTheDrawnButton) {
-  Device device(Boot(Configured(), 320, 240));
+  Device device(BootOn(Configured(), 320, 240));
   OpenSettings(device);
   device.Run("up 100 220");
   EXPECT_EQ(screen, ScreenSettings) << "a release without a press does nothing";
@@ -470,7 +462,7 @@ TEST(SettingsOkButton, ActsOnlyOnAReleaseOverTheDrawnButton) {
 }
 
 TEST(SettingsVolume, PressAndDragSetTheVolumeWithinItsRange) {
-  Device device(Boot(Configured()));
+  Device device(BootOn(Configured()));
   OpenSettings(device);
   device.Run("down 112 240");
   EXPECT_EQ(gameVariables.soundVolume, 50);
@@ -483,7 +475,7 @@ TEST(SettingsVolume, PressAndDragSetTheVolumeWithinItsRange) {
 }
 
 TEST(LanguageList, OpensOnItsFieldAndTheLowerRowWinsTheSharedLine) {
-  Device device(Boot(Configured()));
+  Device device(BootOn(Configured()));
   OpenSettings(device);
   languageList.created = 1;
   languageList.itemCount = 7;
@@ -513,7 +505,7 @@ TEST(LanguageList, OpensOnItsFieldAndTheLowerRowWinsTheSharedLine) {
 // ---- Name keyboard ----------------------------------------------------------------
 
 TEST(NameKeyboardTap, TheSelectedNameIsReplacedByTheNextKey) {
-  Device device(Boot(Configured(), 240, 400));
+  Device device(BootOn(Configured(), 240, 400));
   ASSERT_EQ(centreOffsetY, 40);
   std::u16string name = u"abc";
   std::copy(name.begin(), name.end(), nameBuffer);
@@ -525,9 +517,7 @@ TEST(NameKeyboardTap, TheSelectedNameIsReplacedByTheNextKey) {
   shownScoreMode = GameEasy;
   screen = ScreenNameEntry;
   modal = ModalNameKeyboard;
-  HWND window = FindWindowW(mainWindowName, mainWindowName);
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
+  swirly::test::RepaintWholeWindow();
   ASSERT_EQ(keyboardY, 158);
   device.Run(Tap(100, 80 + 60));  // the name field
   EXPECT_EQ(nameSelected, 1);
@@ -549,7 +539,7 @@ void OpenModeHelp(Device& device) {
 }
 
 TEST(ModeHelpTap, OkStartsTheGameOnlyWhenReleasedOnIt) {
-  Device device(Boot(Configured()));
+  Device device(BootOn(Configured()));
   OpenModeHelp(device);
   device.Run("down 200 190");
   EXPECT_EQ(helpOkPressed, 1);
@@ -565,7 +555,7 @@ TEST(ModeHelpTap, OkStartsTheGameOnlyWhenReleasedOnIt) {
 }
 
 TEST(ModeHelpTap, TheBoxTogglesHelpAndTheSlideAreaRestartsOnTheLastSlide) {
-  Device device(Boot(Configured()));
+  Device device(BootOn(Configured()));
   OpenModeHelp(device);
   device.Run("tap 10 182");
   EXPECT_EQ(gameVariables.helpEnabled, 0);
@@ -596,7 +586,7 @@ TEST_P(OverlayKey, ReturnClosesThePanel) {
   const OverlayKeyCase& c = GetParam();
   GameVariables v = Configured();
   v.useKeys = c.useKeys;
-  Device device(Boot(v));
+  Device device(BootOn(v));
   if (c.panel == OverlayModeHelp) {
     OpenModeHelp(device);
   } else {
@@ -619,7 +609,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Keys ------------------------------------------------------------------------
 
 TEST(ExitQuestion, EscapeAsksAndYesStoresAndQuits) {
-  Device device(Boot(Configured()));
+  Device device(BootOn(Configured()));
   device.Run("answer no");
   device.Run("key escape");
   EXPECT_TRUE(device.Running());
@@ -634,7 +624,7 @@ TEST(ExitQuestion, EscapeAsksAndYesStoresAndQuits) {
 TEST(ExitQuestion, EscapeDoesNothingWithKeysOff) {
   GameVariables v = Configured();
   v.useKeys = 0;
-  Device device(Boot(v));
+  Device device(BootOn(v));
   device.Run("answer yes");
   device.Run("key escape");
   EXPECT_TRUE(device.Running());
@@ -654,7 +644,7 @@ void PrintTo(const CursorCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(BoardCursor, MovesOneCellWithoutWrapping) {
   const CursorCase& c = GetParam();
-  Device device(Boot(SavedEasyGame()));
+  Device device(BootOn(SavedEasyGame()));
   device.Wait(50);
   keyCursor = c.from;
   play.cursorMoved = 0;
@@ -677,7 +667,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<CursorCase>);
 
 TEST(BoardCursor, ReturnPaintsTheCellUnderTheCursorOnly) {
-  Device device(Boot(SavedEasyGame()));
+  Device device(BootOn(SavedEasyGame()));
   device.Wait(50);
   keyCursor = 500;
   device.Run("key return");
@@ -691,7 +681,7 @@ class MenuCursor : public ::testing::TestWithParam<CursorCase> {};
 
 TEST_P(MenuCursor, StepsOverTheItemsWithoutWrapping) {
   const CursorCase& c = GetParam();
-  Device device(Boot(Configured()));
+  Device device(BootOn(Configured()));
   keyCursor = c.from;
   device.Run(std::string("key ") + c.key);
   EXPECT_EQ(keyCursor, c.to);
@@ -709,7 +699,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<CursorCase>);
 
 TEST(MenuCursor, ReturnActsOnTheItem) {
-  Device device(Boot(Configured()));
+  Device device(BootOn(Configured()));
   keyCursor = 6;
   device.Run("key return");
   EXPECT_EQ(screen, ScreenGame);
@@ -717,7 +707,7 @@ TEST(MenuCursor, ReturnActsOnTheItem) {
 }
 
 TEST(ScoreTabKeys, WrapAroundAndReturnLeaves) {
-  Device device(Boot(Configured()));
+  Device device(BootOn(Configured()));
   device.Run(Tap(10, 300));
   ASSERT_EQ(screen, ScreenHiScores);
   shownScoreMode = GameEasy;

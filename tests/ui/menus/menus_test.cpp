@@ -17,7 +17,7 @@
 #include "shell/main_window.h"
 #include "shell/screen_layout.h"
 #include "tests/support/device_fixture.h"
-#include "tests/support/saved_game.h"
+#include "tests/support/game_program.h"
 #include "ui/language_list.h"
 #include "ui/painters.h"
 #include "ui/ui_state.h"
@@ -42,24 +42,14 @@ GameVariables Configured() {
 }
 
 BootOptions Boot(int width, int height, const GameVariables* stored) {
-  BootOptions options;
-  options.entry = WinMain;
-  options.width = width;
-  options.height = height;
-  if (stored != nullptr) options.registryText = swirly::test::RegistryTextWith(*stored);
-  return options;
-}
-
-void RepaintWindow() {
-  HWND window = FindWindowW(mainWindowName, mainWindowName);
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
+  if (stored != nullptr) return swirly::test::BootOn(*stored, width, height);
+  return {.entry = WinMain, .width = width, .height = height, .registryText = {}, .resources = {}};
 }
 
 void ShowScreen(std::int32_t id) {
   screen = id;
   screenInitialised = 0;
-  RepaintWindow();
+  swirly::test::RepaintWholeWindow();
 }
 
 template <class Case>
@@ -185,13 +175,13 @@ TEST_P(MainMenu, ShowsThePictureMarginsAndTheFocusDot) {
   }
 
   keyCursor = 3;
-  RepaintWindow();
+  swirly::test::RepaintWholeWindow();
   EXPECT_EQ(device.Pixel(s.X(c.dotX + 5), s.Y(c.dotY + 5)), RGB(255, 0, 0));
   EXPECT_EQ(device.Pixel(s.X(c.dotX), s.Y(c.dotY + 5)), Black) << "the dot's outline";
 
   // Without Use Keys the dot goes, whatever the cursor holds.
   gameVariables.useKeys = 0;
-  RepaintWindow();
+  swirly::test::RepaintWholeWindow();
   const int pictureX = (c.dotX + 5) * s.f;
   const int pictureY = (c.dotY + 5) * s.f;
   EXPECT_EQ(device.Pixel(s.X(c.dotX + 5), s.Y(c.dotY + 5)),
@@ -424,7 +414,7 @@ TEST_P(SettingsScreen, ShowsTheStoredSettings) {
   EXPECT_EQ(device.Pixel(okX, okY), White);
   okPressed = 1;
   gameVariables.soundVolume = 41;
-  RepaintWindow();
+  swirly::test::RepaintWholeWindow();
   EXPECT_EQ(device.Pixel(okX, okY), Highlight) << "the OK button held down";
   EXPECT_EQ(Mismatches(device, volumeThumbBitmap, 13 * f, 23 * f, s.X(56 + 41), s.Y(230 - c.r), 2),
             0);
@@ -467,7 +457,7 @@ class LanguageListRows : public ::testing::TestWithParam<int> {};
 void OpenList() {
   languageList.open = 1;
   modal = ModalLanguageList;
-  RepaintWindow();
+  swirly::test::RepaintWholeWindow();
 }
 
 TEST_P(LanguageListRows, PaintsSevenNamesWithTheChosenOneHighlighted) {
@@ -538,7 +528,7 @@ TEST(SettingsScreenVolume, LoudnessMarkChangesAtFortyOneAndEighty) {
   } cases[] = {{0, 2}, {40, 2}, {41, 1}, {79, 1}, {80, 0}, {100, 0}};
   for (const auto& c : cases) {
     gameVariables.soundVolume = c.volume;
-    RepaintWindow();
+    swirly::test::RepaintWholeWindow();
     EXPECT_EQ(Mismatches(device, volumeWaveBitmaps[c.mark], 12, 23, 35, 230, 1), 0)
         << "volume " << c.volume;
     EXPECT_EQ(Mismatches(device, volumeThumbBitmap, 13, 23, 56 + c.volume, 230, 1), 0)

@@ -23,7 +23,7 @@
 #include "shell/main_window.h"
 #include "shell/screen_layout.h"
 #include "tests/support/device_fixture.h"
-#include "tests/support/saved_game.h"
+#include "tests/support/game_program.h"
 #include "ui/hi_score_screen.h"
 #include "ui/hot_areas.h"
 #include "ui/mode_help.h"
@@ -32,8 +32,11 @@
 #include "ui/ui_state.h"
 
 using namespace host;
+using swirly::test::BootOn;
 using swirly::test::BootOptions;
 using swirly::test::Device;
+using swirly::test::GameWindow;
+using swirly::test::RepaintWholeWindow;
 
 namespace {
 
@@ -53,27 +56,11 @@ GameVariables Configured(std::uint8_t helpEnabled = 0) {
   return v;
 }
 
-BootOptions Boot(const GameVariables& v, int width = 240, int height = 320) {
-  BootOptions options;
-  options.entry = WinMain;
-  options.width = width;
-  options.height = height;
-  options.registryText = swirly::test::RegistryTextWith(v);
-  return options;
-}
-
 // What the main menu's first paint sets up: the texts of the language and
 // the ball pictures of the style.
 void AsAfterTheMainMenu() {
   SelectLanguageTexts();
   ApplyBallStyleAndSpeed();
-}
-
-HWND GameWindow() { return FindWindowW(mainWindowName, mainWindowName); }
-
-void RepaintWindow() {
-  InvalidateRect(GameWindow(), nullptr, FALSE);
-  UpdateWindow(GameWindow());
 }
 
 // Test names from the cases' `name` fields.
@@ -131,7 +118,7 @@ class HiScoreScreen : public ::testing::TestWithParam<HiScoreLayoutCase> {};
 
 TEST_P(HiScoreScreen, ShowsTheFiveRowsTheTabsAndThePlayedCount) {
   const HiScoreLayoutCase& c = GetParam();
-  Device device(Boot(Configured(), c.width, c.height));
+  Device device(BootOn(Configured(), c.width, c.height));
   AsAfterTheMainMenu();
   ASSERT_EQ(layoutMode, c.layout);
   ResetHiScoreTables();
@@ -140,7 +127,7 @@ TEST_P(HiScoreScreen, ShowsTheFiveRowsTheTabsAndThePlayedCount) {
   shownScoreMode = GameHard;
   screen = ScreenHiScores;
   screenInitialised = 0;
-  RepaintWindow();
+  RepaintWholeWindow();
 
   EXPECT_EQ(screenInitialised, 1);
   EXPECT_EQ(iconAnchorX, c.anchorX);
@@ -183,7 +170,7 @@ TEST_P(HiScoreScreen, ShowsTheFiveRowsTheTabsAndThePlayedCount) {
   };
   const std::vector<COLORREF> before = region();
   gameVariables.gamesPlayed = 1234567;
-  RepaintWindow();
+  RepaintWholeWindow();
   EXPECT_TRUE(region() != before) << "the count is drawn";
   if (HasFailure()) device.SaveShot(std::string("hiscores_") + c.name);
 }
@@ -205,13 +192,13 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<HiScoreLayoutCase>);
 
 TEST(HiScoreScreenModes, TheFrameTakesTheShownModesColour) {
-  Device device(Boot(Configured()));
+  Device device(BootOn(Configured()));
   AsAfterTheMainMenu();
   screen = ScreenHiScores;
   for (std::int32_t mode = GameEasy; mode <= GameChroma; ++mode) {
     shownScoreMode = mode;
     screenInitialised = 0;
-    RepaintWindow();
+    RepaintWholeWindow();
     EXPECT_EQ(device.Pixel(18, 150), Rgb(hiScoreModeColours[static_cast<std::size_t>(mode)]))
         << "mode " << mode;
     EXPECT_EQ(device.Pixel(88 + 30 * (mode - 1) + 15, 301),
@@ -234,7 +221,7 @@ void OpenNameKeyboard(const char16_t* offered, std::int32_t score) {
   PlaceNameKeyboard();
   screen = ScreenNameEntry;
   modal = ModalNameKeyboard;
-  RepaintWindow();
+  RepaintWholeWindow();
 }
 
 // Presses the key typing `c` on the shown page, or Shift ('^'), Backspace
@@ -278,7 +265,7 @@ std::string TapOn(char16_t c) {
 }
 
 TEST(NameKeyboard, TypedNameGoesIntoThePlayedModesTable) {
-  Device device(Boot(Configured()));
+  Device device(BootOn(Configured()));
   AsAfterTheMainMenu();
   ResetHiScoreTables();
   const HiScoreTable easyBefore = hiScoresEasy;
@@ -318,7 +305,7 @@ class NameKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(NameKeys, ActAsTheKeyboardPromises) {
   const KeyCase& c = GetParam();
-  Device device(Boot(Configured()));
+  Device device(BootOn(Configured()));
   AsAfterTheMainMenu();
   OpenNameKeyboard(c.offered, 9000);
   shiftOn = c.shift;
@@ -342,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<KeyCase>);
 
 TEST(NameKeyboard, SelectedNameIsWhiteOnBlack) {
-  Device device(Boot(Configured(), 240, 400));
+  Device device(BootOn(Configured(), 240, 400));
   AsAfterTheMainMenu();
   OpenNameKeyboard(u"WWWW", 9000);
   EXPECT_EQ(nameBoxY, 80) << "layout 1 with the centring offsets";
@@ -365,7 +352,7 @@ class ModeHelp : public ::testing::TestWithParam<HelpCase> {};
 
 TEST_P(ModeHelp, AdvancesOneSlideEveryTenSecondsAndStaysOnTheLast) {
   const HelpCase& c = GetParam();
-  Device device(Boot(Configured(1)));
+  Device device(BootOn(Configured(1)));
   AsAfterTheMainMenu();
   ChooseGameMode(GameWindow(), c.mode);
   ASSERT_EQ(overlay, OverlayModeHelp);
@@ -401,7 +388,7 @@ void OpenPanel(std::int32_t which, std::int32_t height) {
 }
 
 TEST(OverlayPanels, AboutStandsAtTheScreensTopLeftOverTheMenu) {
-  Device device(Boot(Configured(), 240, 400));
+  Device device(BootOn(Configured(), 240, 400));
   AsAfterTheMainMenu();
   const COLORREF below = device.Pixel(120, 215);
   OpenPanel(OverlayAbout, 210);
@@ -418,7 +405,7 @@ TEST(OverlayPanels, AboutStandsAtTheScreensTopLeftOverTheMenu) {
 
 TEST(OverlayPanels, ColourWheelIsDrawnAtEveryPictureScale) {
   for (const int scale : {1, 2}) {
-    Device device(Boot(Configured(), 240 * scale, 320 * scale));
+    Device device(BootOn(Configured(), 240 * scale, 320 * scale));
     AsAfterTheMainMenu();
     OpenPanel(OverlayColourWheel, 190);
     EXPECT_EQ(device.Pixel((10 + 58) * scale, (40 + 61) * scale),
@@ -436,7 +423,7 @@ TEST(OverlayPanels, ColourWheelIsDrawnAtEveryPictureScale) {
 }
 
 TEST(OverlayPanels, ExportShowsTheCodeOnlyAboveTheBuiltInFirstPlace) {
-  Device device(Boot(Configured()));
+  Device device(BootOn(Configured()));
   AsAfterTheMainMenu();
   ResetHiScoreTables();
   shownScoreMode = GameEasy;
