@@ -193,11 +193,13 @@ BOOL GetWindowRect(HWND window, RECT* rect) {
   return TRUE;
 }
 
-BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL) {
+BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
   Window* w = Live(window);
   if (w == nullptr) return FALSE;
   w->rect = RECT{x, y, x + width, y + height};
   SendMessageW(w, WM_WINDOWPOSCHANGED, 0, 0);
+  // The message may have destroyed the window.
+  if (repaint != FALSE && IsLiveWindow(w)) InvalidateAll(*w);
   return TRUE;
 }
 

@@ -40,6 +40,16 @@ TEST_F(Windows, NewWindowCoversTheScreenAndReportsTheRectangleLastSet) {
   UpdateWindow(w);
   ASSERT_EQ(painted.size(), 1u);
   EXPECT_EQ(painted[0], (RECT{0, 0, 480, 640}));
+
+  // Moved with repaint on, the whole window is painted again; without, not.
+  painted.clear();
+  MoveWindow(w, 0, 0, 480, 640, FALSE);
+  UpdateWindow(w);
+  EXPECT_TRUE(painted.empty());
+  MoveWindow(w, 0, 0, 480, 640, TRUE);
+  UpdateWindow(w);
+  ASSERT_EQ(painted.size(), 1u);
+  EXPECT_EQ(painted[0], (RECT{0, 0, 480, 640}));
 }
 
 TEST_F(Windows, ClassesAndCreationFailCleanly) {

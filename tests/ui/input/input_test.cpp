@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "game/game_variables.h"
 #include "game/hi_scores.h"
@@ -501,6 +502,62 @@ TEST(LanguageList, OpensOnItsFieldAndTheLowerRowWinsTheSharedLine) {
   EXPECT_EQ(languageList.open, 0);
   EXPECT_EQ(gameVariables.language, Greek);
 }
+
+// The whole screen, row by row.
+std::vector<COLORREF> Screen(const Device& device) {
+  std::vector<COLORREF> pixels;
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) pixels.push_back(device.Pixel(x, y));
+  }
+  return pixels;
+}
+
+// Pixels that differ between two pictures of the same size.
+std::size_t Differing(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
+  std::size_t count = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) count += a[i] != b[i];
+  return count;
+}
+
+struct ScreenSize {
+  const char* name;
+  int width, height;
+};
+
+void PrintTo(const ScreenSize& size, std::ostream* os) { *os << size.name; }
+
+class LanguageListOnActivation : public ::testing::TestWithParam<ScreenSize> {};
+
+// Switching away and back closes the list: the settings screen is shown
+// again whole, and a press where a row of the list stood, over no control,
+// changes nothing.
+TEST_P(LanguageListOnActivation, LeavesTheSettingsScreenAsItWasAndNoRowToPress) {
+  Device device(BootOn(Configured(), GetParam().width, GetParam().height));
+  OpenSettings(device);
+  const std::vector<COLORREF> page = Screen(device);
+  device.Run(TapDesign(200, 105));  // the language field
+  ASSERT_EQ(modal, ModalLanguageList);
+  ASSERT_NE(Differing(Screen(device), page), 0u) << "the list is drawn";
+  device.Run("deactivate");
+  device.Run("activate");
+  EXPECT_EQ(modal, ModalNone);
+  EXPECT_EQ(languageList.open, 0);
+  EXPECT_EQ(Differing(Screen(device), page), 0u) << "the list is gone from the screen";
+
+  const GameVariables before = gameVariables;
+  device.Run(TapDesign(200, 213));  // where "Spanish" stood
+  EXPECT_EQ(std::memcmp(&before, &gameVariables, sizeof before), 0);
+  EXPECT_EQ(modal, ModalNone);
+  EXPECT_EQ(Differing(Screen(device), page), 0u);
+  if (HasFailure()) device.SaveShot(std::string("list_activation_") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LanguageListOnActivation,
+                         ::testing::Values(ScreenSize{"Small", 240, 320},
+                                           ScreenSize{"Double", 480, 640}),
+                         CaseName<ScreenSize>);
 
 // ---- Name keyboard ----------------------------------------------------------------
 
