@@ -109,9 +109,12 @@ void AnimateGameOver(host::HWND, host::HDC screenDC, host::HDC fieldDC, host::HD
   const std::int32_t f = play.gameOverFrame;
 
   if (f == 0) {
+    // A splat still running would paste its old ball back over the grey
+    // board and then paint the cell: the game's end stops it.
     for (std::int32_t cell = 0; cell < BoardCells; ++cell) {
       v.boardColours[cell] = BallBlack;
       v.boardLetters[cell] = 0;
+      play.paintAnimStep[cell] = 0;
     }
     GreyOutBoardCells(screenDC, fieldDC, tileDC);
     DrawLabel(fieldDC);

@@ -18,6 +18,9 @@ constexpr std::int32_t kTopLevel = 9;
 void AnimateLevelUp(host::HWND window, host::HDC screenDC, host::HDC fieldDC) {
   GameVariables& v = gameVariables;
   if (play.levelUpPending != 1) return;
+  // Every pass draws the banner or, at the end, wipes it: the board is
+  // shown again after each, also when nothing else moves.
+  play.boardAnimating = 1;
   if (play.levelUpFrame == 1) {
     PlayEffect(EffectLevelUp);
     // A cleared black ball takes its letter with it, so no coin is left

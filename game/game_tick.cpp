@@ -112,7 +112,6 @@ void StartingTick(host::HWND window) {
 }
 
 void RunningTick(host::HWND window) {
-  play.boardAnimating = 0;
   ScheduleColumnFalls();
 
   if (play.runTickCountdown == 0) {
@@ -144,7 +143,13 @@ void RunningTick(host::HWND window) {
        {&play.reserveTickCountdown, &play.difficultyTickCountdown, &play.runTickCountdown}) {
     if (*countdown > 0) *countdown -= 1;
   }
-  if (play.boardAnimating != 0) RequestBoard(window);
+  // Cleared when served, not at the start of the tick: a pass that ran
+  // after the last board repaint (that repaint's own, or an input's) has
+  // drawn into the board surface and is shown now, also on a quiet board.
+  if (play.boardAnimating != 0) {
+    play.boardAnimating = 0;
+    RequestBoard(window);
+  }
 }
 
 void GameOverTick(host::HWND window) {

@@ -92,6 +92,8 @@ void PaintGameScreen(HWND window, HDC screenDC) {
     if (play.wordBonusFrame >= 24) {
       play.wordBonusFrame = 0;
       DrawBoardBalls(window, screenDC, fieldDC);
+      // The wiped banner must leave the screen too.
+      play.boardAnimating = 1;
     }
   }
 

@@ -68,6 +68,9 @@ void PaintWindow(HWND window) {
       PaintOverlay(window, screenDC);
       overlayOnlyRepaint = 0;
     } else if (modal == ModalNameKeyboard) {
+      // The game screen left around the panel would show icons that no
+      // longer act, and a turn would leave the old panel beside the new.
+      if (screen == ScreenNameEntry) PaintNameEntryBackdrop(window, screenDC);
       PaintNameEntryKeyboard(screenDC);
     } else if (modal == ModalLanguageList) {
       PaintLanguageList(screenDC);

@@ -131,8 +131,20 @@ void PaintNameEntryKeyboard(HDC screenDC) {
   SelectObject(screenDC, previous);
 }
 
-// Never shown without the keyboard, which is painted alone; the backdrop
-// blacks out the screen around the 240 x 240 panel should it be painted.
+namespace {
+
+// A black band of the backdrop. A fill leaves its right column and bottom
+// row unpainted (the null pen), so the band is filled one unit larger; what
+// that reaches of the panel, the keyboard painted next covers again.
+void BlackBand(HDC screenDC, std::int32_t left, std::int32_t top, std::int32_t right,
+               std::int32_t bottom) {
+  FillColourRect(screenDC, 0, 0, 0, left, top, right + 1, bottom + 1);
+}
+
+}  // namespace
+
+// Blacks out the screen around the 240 x 240 panel; painted under the
+// keyboard on every paint of the name entry.
 void PaintNameEntryBackdrop(HWND, HDC screenDC) {
   const bool tall = centreOffsetX == 0 && centreOffsetY == 40;
   const bool wide = centreOffsetX == 40 && centreOffsetY == 0;
@@ -140,28 +152,28 @@ void PaintNameEntryBackdrop(HWND, HDC screenDC) {
     case Portrait240x320:
     case Portrait480x640:
       if (tall) {
-        FillColourRect(screenDC, 0, 0, 0, 0, 0, 240, 80);
-        FillColourRect(screenDC, 0, 0, 0, 0, 320, 240, 400);
+        BlackBand(screenDC, 0, 0, 240, 80);
+        BlackBand(screenDC, 0, 320, 240, 400);
       } else {
-        FillColourRect(screenDC, 0, 0, 0, 0, 0, 240, 40);
-        FillColourRect(screenDC, 0, 0, 0, 0, 280, 240, 320);
+        BlackBand(screenDC, 0, 0, 240, 40);
+        BlackBand(screenDC, 0, 280, 240, 320);
       }
       break;
     case Landscape320x240:
     case Landscape640x480:
       if (wide) {
-        FillColourRect(screenDC, 0, 0, 0, 0, 0, 80, 240);
-        FillColourRect(screenDC, 0, 0, 0, 320, 0, 400, 240);
+        BlackBand(screenDC, 0, 0, 80, 240);
+        BlackBand(screenDC, 320, 0, 400, 240);
       } else {
-        FillColourRect(screenDC, 0, 0, 0, 0, 0, 40, 240);
-        FillColourRect(screenDC, 0, 0, 0, 280, 0, 320, 240);
+        BlackBand(screenDC, 0, 0, 40, 240);
+        BlackBand(screenDC, 280, 0, 320, 240);
       }
       break;
     case Square320x320:
-      FillColourRect(screenDC, 0, 0, 0, 0, 0, 320, 40);
-      FillColourRect(screenDC, 0, 0, 0, 0, 280, 320, 320);
-      FillColourRect(screenDC, 0, 0, 0, 0, 0, 40, 320);
-      FillColourRect(screenDC, 0, 0, 0, 280, 0, 320, 320);
+      BlackBand(screenDC, 0, 0, 320, 40);
+      BlackBand(screenDC, 0, 280, 320, 320);
+      BlackBand(screenDC, 0, 0, 40, 320);
+      BlackBand(screenDC, 280, 0, 320, 320);
       break;
     default:
       break;

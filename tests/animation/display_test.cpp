@@ -1,0 +1,217 @@
+// What a pass draws into the board surface reaches the screen, and what it
+// removes leaves it, also on a quiet board (full, nothing fed or falling),
+// where only the tick's own requests repaint: the level-up banner, the word
+// bonus banner, a pipe intake, a splat cut short by the end of the game and
+// the name entry that follows it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/game_variables.h"
+#include "game/paint.h"
+#include "game/play_state.h"
+#include "gamescreen/layout.h"
+#include "gamescreen/surfaces.h"
+#include "host/gdi.h"
+#include "host/types.h"
+#include "host/window.h"
+#include "shell/layers.h"
+#include "shell/screen_layout.h"
+#include "tests/animation/play_fixture.h"
+#include "tests/support/game_program.h"
+#include "ui/ui_state.h"
+
+namespace {
+
+using anim_test::BootResumed;
+using anim_test::SavedGame;
+using anim_test::Tick;
+using host::COLORREF;
+using swirly::test::Device;
+
+using Pixels = std::vector<COLORREF>;
+
+// A rectangle of the board in design units: as the screen shows it, and as
+// the board surface holds it (device pixels, row by row).
+struct BoardRect {
+  int x, y, width, height;
+};
+
+constexpr BoardRect WholeBoard{0, 0, 216, 216};
+constexpr BoardRect BannerPlace{33, 90, 150, 30};
+
+Pixels OnScreen(const Device& device, BoardRect r) {
+  const int f = DeviceFactor();
+  const int left = (screenShiftX + centreOffsetX + r.x) * f;
+  const int top = (screenShiftY + centreOffsetY + r.y) * f;
+  Pixels pixels;
+  for (int y = top; y < top + r.height * f; ++y) {
+    for (int x = left; x < left + r.width * f; ++x) pixels.push_back(device.Pixel(x, y));
+  }
+  return pixels;
+}
+
+Pixels InSurface(BoardRect r) {
+  const int f = DeviceFactor();
+  Pixels pixels;
+  for (int y = r.y * f; y < (r.y + r.height) * f; ++y) {
+    for (int x = r.x * f; x < (r.x + r.width) * f; ++x) {
+      pixels.push_back(host::GetPixel(fieldSurface.dc, x, y));
+    }
+  }
+  return pixels;
+}
+
+BoardRect Cell(std::int32_t cell) { return {18 + 30 * (cell % 6), 18 + 30 * (cell / 6), 30, 30}; }
+
+// Pixels that differ between two pictures of the same size.
+std::size_t Differing(const Pixels& a, const Pixels& b) {
+  std::size_t count = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) count += a[i] != b[i];
+  return count;
+}
+
+// The pixels of a screen rectangle (device pixels) that are not black.
+int NotBlack(const Device& device, int left, int top, int right, int bottom) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) count += device.Pixel(x, y) != host::RGB(0, 0, 0);
+  }
+  return count;
+}
+
+struct ScreenSize {
+  const char* name;
+  int width, height;
+};
+
+void PrintTo(const ScreenSize& size, std::ostream* os) { *os << size.name; }
+
+// One process per case: every boot starts from the program's own state.
+class Display : public ::testing::TestWithParam<ScreenSize> {
+ protected:
+  // A resumed EASY game at speed 1 on a quiet board.
+  Device& Boot() {
+    device_ = BootResumed(SavedGame(GameEasy, 1), GetParam().width, GetParam().height);
+    // Past the first 25-tick step, whose passes show the whole board.
+    Tick(*device_, 30);
+    return *device_;
+  }
+  void TearDown() override {
+    if (HasFailure() && device_ != nullptr) {
+      std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+      std::replace(name.begin(), name.end(), '/', '_');
+      device_->SaveShot(name);
+    }
+  }
+  std::unique_ptr<Device> device_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Display,
+                         ::testing::Values(ScreenSize{"Small", 240, 320},
+                                           ScreenSize{"Double", 480, 640}),
+                         [](const auto& named) { return std::string(named.param.name); });
+
+TEST_P(Display, TheLevelUpBannerShowsOnAQuietBoardForItsPassesAndIsGoneAfter) {
+  Device& device = Boot();
+  const Pixels quiet = OnScreen(device, WholeBoard);
+  const Pixels quietBanner = OnScreen(device, BannerPlace);
+  GameVariables& v = gameVariables;
+  v.paintReserve = 76;  // the next gauge step overflows
+  play.pendingRefill = 1;
+  play.pendingDrain = 0;
+  for (int i = 0; i < 30 && play.levelUpPending == 0; ++i) Tick(device);
+  ASSERT_EQ(play.levelUpPending, 1);
+  int shown = 0;
+  for (int i = 0; i < 60 && play.levelUpPending == 1; ++i) {
+    ASSERT_EQ(Differing(OnScreen(device, WholeBoard), InSurface(WholeBoard)), 0u)
+        << "tick " << i << " of the sequence";
+    shown += Differing(OnScreen(device, BannerPlace), quietBanner) != 0;
+    Tick(device);
+  }
+  EXPECT_EQ(play.levelUpPending, 0) << "one pass per tick at least";
+  EXPECT_GT(shown, 30) << "the banner stood on the screen";
+  EXPECT_EQ(v.level, 2);
+  Tick(device);
+  EXPECT_EQ(Differing(OnScreen(device, WholeBoard), quiet), 0u) << "the banner is gone";
+}
+
+TEST_P(Display, TheWordBonusBannerIsGoneAfterItsLastFrame) {
+  Device& device = Boot();
+  const Pixels quiet = OnScreen(device, WholeBoard);
+  // Near the end of the light sequence, shown as the pass that took the
+  // word's last letter showed it.
+  play.wordBonusFrame = 22;
+  swirly::test::RepaintWholeWindow();
+  ASSERT_NE(Differing(OnScreen(device, WholeBoard), quiet), 0u) << "the banner stands";
+  for (int i = 0; i < 60 && play.wordBonusFrame != 0; ++i) Tick(device);
+  ASSERT_EQ(play.wordBonusFrame, 0);
+  Tick(device);
+  EXPECT_EQ(Differing(OnScreen(device, WholeBoard), quiet), 0u) << "the banner is gone";
+}
+
+TEST_P(Display, AnIntakeOnAQuietBoardMovesOnEveryTick) {
+  Device& device = Boot();
+  // Row 4 reads orange, orange, orange from its left pipe: the next run
+  // detection hands the run to that pipe.
+  for (std::int32_t cell : {18, 19, 20}) gameVariables.boardColours[cell] = BallOrange;
+  for (int i = 0; i < 110 && play.leftRuns[3] == 0; ++i) Tick(device);
+  ASSERT_EQ(play.leftRuns[3], 3);
+  Pixels last = OnScreen(device, WholeBoard);
+  int ticks = 0;
+  while (play.leftRuns[3] != 0 && ticks < 40) {
+    Tick(device);
+    ++ticks;
+    const Pixels now = OnScreen(device, WholeBoard);
+    if (play.leftRuns[3] == 0) break;
+    EXPECT_NE(Differing(now, last), 0u) << "tick " << ticks << " of the run";
+    EXPECT_EQ(Differing(now, InSurface(WholeBoard)), 0u) << "tick " << ticks << " of the run";
+    last = now;
+  }
+  EXPECT_EQ(play.leftRuns[3], 0);
+  EXPECT_LT(ticks, 15) << "five passes a ball at speed 1, one pass a tick at least";
+}
+
+TEST_P(Display, ASplatRunningWhenTheGameEndsStopsAndTheBoardTurnsGrey) {
+  Device& device = Boot();
+  GameVariables& v = gameVariables;
+  const std::int32_t painted = 33;  // bottom row, a yellow ball under red paint
+  ASSERT_NE(v.boardColours[painted], v.paintColour);
+  ApplyPaintToCell(painted);
+  swirly::test::RepaintWholeWindow();  // its first frame
+  ASSERT_EQ(play.paintAnimStep[painted], 3);
+  play.gamePhase = GameOver;  // as an empty gauge ends it
+  while (play.gameOverFrame < 15) Tick(device);
+  for (std::int32_t cell = 0; cell < 36; ++cell) {
+    EXPECT_EQ(v.boardColours[cell], BallBlack) << "cell " << cell;
+    EXPECT_EQ(play.paintAnimStep[cell], 0) << "cell " << cell;
+  }
+  EXPECT_EQ(Differing(OnScreen(device, WholeBoard), InSurface(WholeBoard)), 0u);
+  EXPECT_EQ(Differing(OnScreen(device, Cell(painted)), OnScreen(device, Cell(painted + 1))), 0u)
+      << "grey like its neighbour";
+}
+
+TEST_P(Display, TheNameEntryShowsNothingOfTheGameAroundItsPanelAlsoAfterATurn) {
+  Device& device = Boot();
+  play.gamePhase = GameOver;  // 1000 points beat the empty table's fifth entry
+  for (int i = 0; i < 200 && screen != ScreenNameEntry; ++i) Tick(device);
+  ASSERT_EQ(modal, ModalNameKeyboard);
+  const int f = DeviceFactor();
+  EXPECT_EQ(NotBlack(device, 0, 0, 240 * f, 40 * f), 0) << "above the panel";
+  EXPECT_EQ(NotBlack(device, 0, 280 * f, 240 * f, 320 * f), 0) << "below the panel";
+
+  device.Run("turn");
+  ASSERT_EQ(nameBoxX, 40);
+  ASSERT_EQ(nameBoxY, 0);
+  EXPECT_EQ(NotBlack(device, 0, 0, 40 * f, 240 * f), 0) << "left of the panel";
+  EXPECT_EQ(NotBlack(device, 280 * f, 0, 320 * f, 240 * f), 0) << "right of the panel";
+  EXPECT_GT(NotBlack(device, 40 * f, 0, 280 * f, 240 * f), 0) << "the panel";
+}
+
+}  // namespace
