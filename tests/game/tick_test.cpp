@@ -90,6 +90,16 @@ TEST_F(TickTest, QuietRunningTickRepaintsNothing) {
   EXPECT_EQ(play.difficultyTickCountdown, 399);
 }
 
+TEST_F(TickTest, ABoardRepaintAskedForAfterTheLastTicksIsServedOnceByTheNext) {
+  play.boardAnimating = 1;  // a pass after the last board repaint drew into the board
+  RunGameTick(nullptr);
+  EXPECT_EQ(game_test::calls, (std::vector<Call>{kBoard}));
+  EXPECT_EQ(play.boardAnimating, 0);
+  game_test::calls.clear();
+  RunGameTick(nullptr);
+  EXPECT_TRUE(game_test::calls.empty());
+}
+
 TEST_F(TickTest, StepsDueTogetherRunInOrder) {
   gameVariables.gameMode = GamePanic;
   play.reserveTickCountdown = 0;
