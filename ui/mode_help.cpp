@@ -135,38 +135,43 @@ void HotPipeRow(HDC dc, bool multicolour) {
   }
 }
 
-// Every slide starts on a white slide area.
-void BeginSlide(HDC dc) { FillColourRect(dc, 255, 255, 255, 10, 28, 236, 154); }
-
 // The page after `page` in a show whose last page is `last`.
 std::int32_t NextPage(std::int32_t page, std::int32_t last) {
   return page >= 0 && page < last ? page + 1 : last;
 }
 
-}  // namespace
+using SlidePart = void (*)(HDC dc, std::int32_t page);
 
-void DrawEasyHelpSlide(HWND, HDC dc) {
-  BeginSlide(dc);
+// Every slide: the white slide area, the page's pictures, then its texts,
+// so that no picture ever covers the start of a text.
+void ShowSlide(HDC dc, SlidePart pictures, SlidePart texts, std::int32_t lastPage) {
+  FillColourRect(dc, 255, 255, 255, 10, 28, 236, 154);
   const std::int32_t page = helpPage;
+  pictures(dc, page);
+  texts(dc, page);
+  helpPage = NextPage(page, lastPage);
+}
+
+// A red heat mark below the pipe row; its rectangle is only two units
+// high, so it is drawn unclipped.
+void HeatMark(HDC dc, std::int32_t x) {
+  DrawPanelText(dc, helpFont, u">", kRed.red, kRed.green, kRed.blue, x, 158, x + 20, 160,
+                DT_LEFT | DT_NOCLIP);
+}
+
+void EasyPictures(HDC dc, std::int32_t page) {
   switch (page) {
     case 0:
-      Text(dc, EasyHelpGroups, kBlack, 10, 40, 230, 120);
-      Text(dc, EasyHelpNextToPipe, kRed, 10, 70, 235, 120);
-      Text(dc, NextLabel, kBlue, 163, 110, 230, 130);
       Arrow(dc);
       DemonstrationRow(dc, kCool, Ball(kRedBall), Ball(kBlueBall), Ball(kRedBall));
       PaintPot(dc, BallRed);
       break;
     case 1:
-      Text(dc, EasyHelpTapToPaint, kBlack, 10, 40, 230, 120);
-      Text(dc, EasyHelpSucked, kRed, 10, 70, 235, 120);
       DemonstrationRow(dc, kCool, Ball(kRedBall), Ball(kBlueBall), Ball(kRedBall));
       RedSplat(dc, 58);
       Arrow(dc);
       break;
     case 2:
-      Text(dc, EasyHelpTapToPaint, kBlack, 10, 40, 230, 120);
-      Text(dc, EasyHelpSucked, kRed, 10, 70, 230, 120);
       // The run half taken: the balls slide a step towards the pipe.
       EmptyCells(dc, 28);
       Balls(dc, 18, Ball(kRedBall), Ball(kRedBall), Ball(kRedBall));
@@ -174,17 +179,9 @@ void DrawEasyHelpSlide(HWND, HDC dc) {
       break;
     case 3:
     case 4:
-      Text(dc, EasyHelpHotPipe, kBlack, 10, 40, 235, 120);
-      Text(dc, EasyHelpMultiColour, kRed, 10, 82, 230, 120);
-      for (const std::int32_t x : {32, 68, 104}) {
-        DrawPanelText(dc, helpFont, u">", kRed.red, kRed.green, kRed.blue, x, 158, x + 20, 160,
-                      DT_LEFT);
-      }
       HotPipeRow(dc, page == 4);
       break;
     case 5:
-      Text(dc, EasyHelpLetters, kBlack, 10, 40, 230, 120);
-      Text(dc, EasyHelpWord, kRed, 10, 70, 230, 130);
       EmptyCells(dc, 28);
       Balls(dc, 28, Ball(kRedBall), Ball(kBlueBall), Ball(kRedBall));
       LeftPipe(dc, kCool, 10);
@@ -192,91 +189,137 @@ void DrawEasyHelpSlide(HWND, HDC dc) {
       Keyed(dc, letterCoinBitmaps[1], 30, 30, 28, kRowY, keyPink);
       break;
     default:
-      Text(dc, EasyHelpLetters, kBlack, 10, 40, 230, 120);
-      Text(dc, EasyHelpWord, kRed, 10, 70, 230, 130);
-      if (page >= 7) ClickForReplayText(dc, 100, 115, 230, 160);
       WordRow(dc);
       break;
   }
-  helpPage = NextPage(page, 8);
 }
 
-void DrawHardHelpSlide(HWND, HDC dc) {
-  BeginSlide(dc);
-  const std::int32_t page = helpPage;
+void EasyTexts(HDC dc, std::int32_t page) {
+  switch (page) {
+    case 0:
+      Text(dc, EasyHelpGroups, kBlack, 10, 40, 230, 120);
+      Text(dc, EasyHelpNextToPipe, kRed, 10, 70, 235, 120);
+      Text(dc, NextLabel, kBlue, 163, 110, 230, 130);
+      break;
+    case 1:
+      Text(dc, EasyHelpTapToPaint, kBlack, 10, 40, 230, 120);
+      Text(dc, EasyHelpSucked, kRed, 10, 70, 235, 120);
+      break;
+    case 2:
+      Text(dc, EasyHelpTapToPaint, kBlack, 10, 40, 230, 120);
+      Text(dc, EasyHelpSucked, kRed, 10, 70, 230, 120);
+      break;
+    case 3:
+    case 4:
+      Text(dc, EasyHelpHotPipe, kBlack, 10, 40, 235, 120);
+      Text(dc, EasyHelpMultiColour, kRed, 10, 82, 230, 120);
+      for (const std::int32_t x : {32, 68, 104}) HeatMark(dc, x);
+      break;
+    default:
+      Text(dc, EasyHelpLetters, kBlack, 10, 40, 230, 120);
+      Text(dc, EasyHelpWord, kRed, 10, 70, 230, 130);
+      if (page >= 7) ClickForReplayText(dc, 100, 115, 230, 160);
+      break;
+  }
+}
+
+void HardPictures(HDC dc, std::int32_t page) {
+  Opaque(dc, dripPotBitmaps[page == 0 ? 0 : 2], 19, 24, 40, 140);
+}
+
+void HardTexts(HDC dc, std::int32_t page) {
   Text(dc, HardHelpIntro, kBlack, 10, 40, 236, 120);
   Text(dc, HardHelpDripping, kRed, 10, 80, 230, 120);
   Text(dc, DrippingLabel, kBlue, 25, 120, 200, 140);
-  Opaque(dc, dripPotBitmaps[page == 0 ? 0 : 2], 19, 24, 40, 140);
   if (page != 0 && page != 1) ClickForReplayText(dc, 100, 130, 230, 160);
-  helpPage = NextPage(page, 3);
 }
 
-void DrawPanicHelpSlide(HWND, HDC dc) {
-  BeginSlide(dc);
-  const std::int32_t page = helpPage;
+bool ShowsPanicClock(std::int32_t page) { return page == 0 || page == 1; }
+
+void PanicPictures(HDC dc, std::int32_t page) {
+  Opaque(dc, dripPotBitmaps[0], 19, 24, 50, 140);
+  if (ShowsPanicClock(page)) Opaque(dc, timeBoxBitmap, 30, 25, 156, 140);
+}
+
+void PanicTexts(HDC dc, std::int32_t page) {
   Text(dc, PanicHelpIntro, kBlack, 10, 40, 230, 120);
   Text(dc, PanicHelpDripping, kRed, 10, 70, 230, 120);
   Text(dc, PanicHelpEasier, kBlack, 10, 100, 236, 130);
   Text(dc, DrippingLabel, kBlue, 35, 120, 200, 160);
-  Opaque(dc, dripPotBitmaps[0], 19, 24, 50, 140);
-  if (page == 0 || page == 1) {
-    Opaque(dc, timeBoxBitmap, 30, 25, 156, 140);
+  if (ShowsPanicClock(page)) {
     Text(dc, TimeLabel, kBlue, 155, 120, 240, 160);
     DrawPanelText(dc, helpFont, page == 0 ? u"99" : u"98", kRed.red, kRed.green, kRed.blue, 164,
                   140, 200, 180, DT_LEFT);
   } else {
     ClickForReplayText(dc, 100, 140, 230, 160);
   }
-  helpPage = NextPage(page, 3);
 }
 
-void DrawHeatHelpSlide(HWND, HDC dc) {
-  BeginSlide(dc);
-  const std::int32_t page = helpPage;
+void HeatPictures(HDC dc, std::int32_t page) {
   if (page == 0) {
-    Text(dc, HeatHelpIntro, kBlack, 10, 40, 230, 120);
-    Text(dc, HeatHelpPipesMove, kRed, 10, 70, 230, 120);
-    Text(dc, NextLabel, kBlue, 163, 110, 230, 150);
     DemonstrationRow(dc, kRedHot, Ball(kRedBall), Ball(kBlueBall), Ball(kRedBall));
     Arrow(dc);
     PaintPot(dc, BallRed);
   } else {
-    Text(dc, HeatHelpNoBlack, kBlack, 10, 40, 230, 120);
-    Text(dc, HeatHelpPlanning, kRed, 10, 70, 230, 120);
-    if (page != 1) ClickForReplayText(dc, 90, 100, 230, 120);
     DemonstrationRow(dc, kCool, Ball(kRedBall), Ball(kBlueBall), Ball(kRedBall));
     RedSplat(dc, 58);
     Arrow(dc);
   }
-  helpPage = NextPage(page, 3);
 }
 
-void DrawChromaHelpSlide(HWND, HDC dc) {
-  BeginSlide(dc);
-  const std::int32_t page = helpPage;
+void HeatTexts(HDC dc, std::int32_t page) {
   if (page == 0) {
-    Text(dc, ChromaHelpIntro, kRed, 10, 40, 230, 120);
-    Text(dc, ChromaHelpExample, kBlack, 10, 70, 230, 120);
+    Text(dc, HeatHelpIntro, kBlack, 10, 40, 230, 120);
+    Text(dc, HeatHelpPipesMove, kRed, 10, 70, 230, 120);
     Text(dc, NextLabel, kBlue, 163, 110, 230, 150);
+  } else {
+    Text(dc, HeatHelpNoBlack, kBlack, 10, 40, 230, 120);
+    Text(dc, HeatHelpPlanning, kRed, 10, 70, 230, 120);
+    if (page != 1) ClickForReplayText(dc, 90, 100, 230, 120);
+  }
+}
+
+void ChromaPictures(HDC dc, std::int32_t page) {
+  if (page == 0) {
     DemonstrationRow(dc, kCool, Ball(kGreenBall), Ball(kBlueBall), Ball(kGreenBall));
     YellowSplat(dc, 58);
     Arrow(dc);
     PaintPot(dc, BallYellow);
   } else if (page == 1) {
-    Text(dc, ChromaHelpResult, kBlack, 10, 40, 230, 120);
-    Text(dc, ChromaHelpUseWheel, kRed, 10, 70, 230, 120);
     DemonstrationRow(dc, kCool, Ball(kGreenBall), Ball(kGreenBall), Ball(kGreenBall));
   } else {
-    Text(dc, ChromaWheelHeading, kBlack, 140, 55, 230, 120);
-    Text(dc, ChromaHelpOpposites, kRed, 140, 85, 230, 260);
-    Text(dc, ClickForHelp, kRed, 80, 148, 210, 190, DT_RIGHT);
     const std::int32_t f = DeviceFactor();
     StretchBitmap(dc, colourWheelBitmap, 116, 122, 14, 40, 116 * f, 122 * f);
     Keyed(dc, colourWheelIconBitmap, 20, 20, 210, 145, keyDarkGrey);
   }
-  helpPage = NextPage(page, 3);
 }
+
+void ChromaTexts(HDC dc, std::int32_t page) {
+  if (page == 0) {
+    Text(dc, ChromaHelpIntro, kRed, 10, 40, 230, 120);
+    Text(dc, ChromaHelpExample, kBlack, 10, 70, 230, 120);
+    Text(dc, NextLabel, kBlue, 163, 110, 230, 150);
+  } else if (page == 1) {
+    Text(dc, ChromaHelpResult, kBlack, 10, 40, 230, 120);
+    Text(dc, ChromaHelpUseWheel, kRed, 10, 70, 230, 120);
+  } else {
+    Text(dc, ChromaWheelHeading, kBlack, 140, 55, 230, 120);
+    Text(dc, ChromaHelpOpposites, kRed, 140, 85, 230, 260);
+    Text(dc, ClickForHelp, kRed, 80, 148, 210, 190, DT_RIGHT);
+  }
+}
+
+}  // namespace
+
+void DrawEasyHelpSlide(HWND, HDC dc) { ShowSlide(dc, EasyPictures, EasyTexts, 8); }
+
+void DrawHardHelpSlide(HWND, HDC dc) { ShowSlide(dc, HardPictures, HardTexts, 3); }
+
+void DrawPanicHelpSlide(HWND, HDC dc) { ShowSlide(dc, PanicPictures, PanicTexts, 3); }
+
+void DrawHeatHelpSlide(HWND, HDC dc) { ShowSlide(dc, HeatPictures, HeatTexts, 3); }
+
+void DrawChromaHelpSlide(HWND, HDC dc) { ShowSlide(dc, ChromaPictures, ChromaTexts, 3); }
 
 void PaintModeHelpOverlay(HWND window, HDC screenDC) {
   const std::int32_t mode = helpMode;

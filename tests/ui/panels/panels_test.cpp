@@ -29,6 +29,7 @@
 #include "ui/mode_help.h"
 #include "ui/name_entry.h"
 #include "ui/name_keyboard.h"
+#include "ui/overlay_panels.h"
 #include "ui/ui_state.h"
 
 using namespace host;
@@ -376,6 +377,54 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeHelp,
                                            HelpCase{"Hard", GameHard, 3},
                                            HelpCase{"Chroma", GameChroma, 3}),
                          CaseName<HelpCase>);
+
+// Opens `mode`'s help and shows its slide `page`.
+void ShowHelpSlide(std::int32_t mode, std::int32_t page) {
+  AsAfterTheMainMenu();
+  ChooseGameMode(GameWindow(), mode);
+  helpPage = page;
+  RepaintWholeWindow();
+}
+
+TEST(ModeHelpSlides, HeatMarksShowBelowTheGapsBetweenThePipeMouths) {
+  for (const int f : {1, 2}) {
+    Device device(BootOn(Configured(1), 240 * f, 320 * f));
+    ShowHelpSlide(GameEasy, 3);
+    for (const int x : {32, 68, 104}) {
+      EXPECT_TRUE(AnyPixel(device, x * f, 158 * f, (x + 12) * f, 174 * f, RGB(255, 0, 0)))
+          << "the mark at " << x << ", scale " << f;
+    }
+  }
+}
+
+TEST(ModeHelpSlides, TextsLieOverTheSlidesPictures) {
+  for (const int f : {1, 2}) {
+    Device device(BootOn(Configured(1), 240 * f, 320 * f));
+    ShowHelpSlide(GameChroma, 2);
+    // The colour wheel reaches under the start of "Click for help>": every
+    // pixel of the text drawn alone on white must show on the slide.
+    HDC memory = CreateCompatibleDC(nullptr);
+    HBITMAP alone = CreateCompatibleBitmap(memory, 240 * f, 210 * f);
+    HGDIOBJ previous = SelectObject(memory, alone);
+    FillColourRect(memory, 255, 255, 255, 0, 0, 240, 210);
+    DrawPanelText(memory, helpFont, PanelText(ClickForHelp), 255, 0, 0, 80, 148, 210, 190,
+                  DT_RIGHT);
+    int textPixels = 0;
+    int covered = 0;
+    for (int y = 148 * f; y < 190 * f; ++y) {
+      for (int x = 80 * f; x < 210 * f; ++x) {
+        if (GetPixel(memory, x, y) != RGB(255, 0, 0)) continue;
+        ++textPixels;
+        covered += device.Pixel(x, y) != RGB(255, 0, 0);
+      }
+    }
+    SelectObject(memory, previous);
+    DeleteObject(alone);
+    DeleteDC(memory);
+    EXPECT_GT(textPixels, 20 * f) << "scale " << f;
+    EXPECT_EQ(covered, 0) << "scale " << f;
+  }
+}
 
 // ---- About, colour wheel and export panels ---------------------------------------
 
