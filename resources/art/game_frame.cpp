@@ -121,9 +121,17 @@ void DrawTopBar(cairo_t* cr, double scale, int) {
 void BottomPanelBody(cairo_t* cr) {
   PanelFace(cr, 0, 0, 240, 73);
   TrimLine(cr, 0, 0, 240, 1);
-  // Seat of the word strip and the score box.
+  // Seat of the word strip.
   RoundedRectPath(cr, 7, 19.5, 126, 3, 1.5);
   SetColour(cr, kOutline, 0.5);
+  cairo_fill(cr);
+  // The score box's frame, around the window picture at (146, 3), 60 x 20.
+  // Its bottom side stays within the 24 rows the short layouts show.
+  RoundedRectPath(cr, 144, 1, 64, 24, 3);
+  SetColour(cr, kOutline, 0.7);
+  cairo_fill(cr);
+  RoundedRectPath(cr, 145, 2, 62, 22, 2);
+  SetColour(cr, kTrim);
   cairo_fill(cr);
   TextStyle caption;
   caption.size = 6.5;

@@ -269,37 +269,33 @@ void DrawReserveSurface(cairo_t* cr, double scale, int frame) {
   cairo_fill(cr);
 }
 
+// The score is right-aligned to the box's own right edge and a long one
+// fills its whole width, so the picture is only the window: its gold frame
+// stands around it in the bottom panel.
 void DrawScoreBox(cairo_t* cr, double scale, int) {
   Begin(cr, scale);
-  FillRect(cr, 0, 0, 60, 20, kPanelDark);
-  RoundedRectPath(cr, 0.5, 0.5, 59, 19, 4);
-  SetColour(cr, kTrim);
-  cairo_fill(cr);
-  RoundedRectPath(cr, 1.8, 1.8, 56.4, 16.4, 3);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 1.8, 0, 18.2);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.86, 0.9, 1.0);
-  cairo_pattern_add_color_stop_rgb(p, 1, 1.0, 1.0, 0.92);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  FillVertical(cr, 0, 0, 60, 20, {220, 230, 255}, {255, 255, 235});
+  FillVertical(cr, 0, 0, 60, 1.2, {170, 180, 225}, {220, 230, 255});
 }
 
+// The clock is drawn centred from the picture's top, two digits at most:
+// the frame's top is thin and the window starts above the digits.
 void DrawTimeBox(cairo_t* cr, double scale, int) {
   Begin(cr, scale);
   FillVertical(cr, 0, 0, 30, 25, kPanelLight, kPanelDark);
-  RoundedRectPath(cr, 1, 1.5, 28, 19, 4);
+  RoundedRectPath(cr, 1, 0, 28, 21, 3);
   SetColour(cr, kTrim);
   cairo_fill(cr);
-  RoundedRectPath(cr, 2.3, 2.8, 25.4, 16.4, 3);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 2.8, 0, 19.2);
+  RoundedRectPath(cr, 2, 1, 26, 19, 2);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 1, 0, 20);
   cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.88, 0.86);
   cairo_pattern_add_color_stop_rgb(p, 1, 1.0, 0.98, 0.92);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   // A short fuse under the window.
-  FillRect(cr, 5, 22, 20, 1.6, {255, 120, 40});
-  Circle(cr, 25, 22.8, 1.4);
+  FillRect(cr, 5, 22.2, 20, 1.6, {255, 120, 40});
+  Circle(cr, 25, 23, 1.4);
   SetColour(cr, {255, 230, 90});
   cairo_fill(cr);
 }

@@ -3,6 +3,8 @@
 // repaint, the painter's one-pass requests and the surfaces' life.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -85,6 +87,96 @@ TEST(PanicClock, AStepOutsidePanicIsDroppedAndAClockAtZeroStaysThere) {
     EXPECT_EQ(play.gamePhase, GameOver) << clock;
   }
 }
+
+// The gold of the boxes' frames.
+bool Gold(COLORREF c) { return GetRValue(c) > 180 && GetGValue(c) > 140 && GetBValue(c) < 130; }
+
+struct Area {
+  int left, top, right, bottom;  // device pixels
+};
+
+// Every gold pixel of `expected` in `frame` keeps its colour on the screen,
+// and gold stands left, right, above and below the digits of the colour
+// (red, green, blue) drawn in `box`. Returns what is wrong, or "".
+std::string FrameHoldsTheDigits(const swirly::test::Device& device, const Area& frame,
+                                const Area& box, const Shown& expected, int red, int green,
+                                int blue) {
+  for (int y = frame.top; y < frame.bottom; ++y) {
+    for (int x = frame.left; x < frame.right; ++x) {
+      if (Gold(expected(x, y)) && device.Pixel(x, y) != expected(x, y)) {
+        return "frame covered at " + std::to_string(x) + "," + std::to_string(y);
+      }
+    }
+  }
+  int minX = box.right, maxX = -1, minY = box.bottom, maxY = -1;
+  for (int y = box.top; y < box.bottom; ++y) {
+    for (int x = box.left; x < box.right; ++x) {
+      if (!Near(device.Pixel(x, y), red, green, blue, 40)) continue;
+      minX = std::min(minX, x), maxX = std::max(maxX, x);
+      minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+  }
+  if (maxX < 0) return "no digits";
+  auto anyGold = [&](int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        if (Gold(device.Pixel(x, y))) return true;
+      }
+    }
+    return false;
+  };
+  const int midX = (minX + maxX) / 2;
+  const int midY = (minY + maxY) / 2;
+  if (!anyGold(frame.left, midY, minX, midY + 1)) return "no frame left of the digits";
+  if (!anyGold(maxX + 1, midY, frame.right, midY + 1)) return "no frame right of the digits";
+  if (!anyGold(midX, frame.top, midX + 1, minY)) return "no frame above the digits";
+  if (!anyGold(midX, maxY + 1, midX + 1, frame.bottom)) return "no frame below the digits";
+  return "";
+}
+
+// The score is right-aligned to its box's edge and the clock starts at its
+// box's top, so both frames must leave those places to the digits.
+class DigitBoxes : public ::testing::TestWithParam<int> {};
+
+TEST_P(DigitBoxes, TheWidestScoreAndTheClockStayInsideTheirFrames) {
+  const Screen& s = kScreens[GetParam()];
+  swirly::test::Device device(swirly::test::BootOn(SavedGame(GamePanic), s.width, s.height));
+  const int f = s.f;
+  const Picture panel = Read(gameBottomPanelBitmap);
+  const Picture scoreBox = Read(scoreBoxBitmap);
+  const Area box{CanvasPixelX(s, 146), CanvasPixelY(s, 250), CanvasPixelX(s, 206),
+                 CanvasPixelY(s, 270)};
+  const Area frame{box.left - 2 * f, box.top - 2 * f, box.right + 2 * f,
+                   std::min(box.bottom + 2 * f, s.height)};
+  auto scoreExpected = [&](int x, int y) {
+    const bool inBox = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+    return inBox ? scoreBox.At(x - box.left, y - box.top)
+                 : panel.At(x - CanvasPixelX(s, 0), y - CanvasPixelY(s, 247));
+  };
+  for (const std::int32_t score : {88888888, INT32_MIN}) {
+    gameVariables.score = score;
+    play.scoreDirty = 1;
+    RepaintWholeWindow();
+    EXPECT_EQ(FrameHoldsTheDigits(device, frame, box, scoreExpected, 18, 1, 83), "")
+        << "score " << score;
+  }
+
+  gameVariables.panicClock = 89;
+  play.panicTickPending = 1;
+  RepaintWholeWindow();
+  device.SaveShot("gamescreen-digit-boxes-" + std::string(s.name));
+  const Picture timeBox = Read(timeBoxBitmap);
+  const Area time{CanvasPixelX(s, 210), CanvasPixelY(s, 247), CanvasPixelX(s, 240),
+                  std::min(CanvasPixelY(s, 272), s.height)};
+  auto timeExpected = [&](int x, int y) { return timeBox.At(x - time.left, y - time.top); };
+  EXPECT_EQ(FrameHoldsTheDigits(device, time, time, timeExpected, 133, 0, 0), "")
+      << "the clock at 88";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DigitBoxes, ::testing::Values(0, 2, 4),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return std::string("Screen") + kScreens[param.param].name;
+                         });
 
 // The tube column at x = 6 against the three pictures it is made of.
 std::string CompareTube(std::int32_t f, int top, int surfacePicture) {
