@@ -98,16 +98,17 @@ void MenuTitle(cairo_t* cr, double left) {
 void MenuButton(cairo_t* cr, const HotArea& area, Rgb face, const char* label, double dotLeft,
                 double dotTop) {
   FlatButton(cr, area.left, area.top, Width(area), Height(area), 8, face);
-  // The socket the key-focus dot sits in.
-  cairo_new_path(cr);
-  cairo_arc(cr, dotLeft + FocusDotSize / 2.0, dotTop + FocusDotSize / 2.0, 5.5, 0, 2 * M_PI);
-  SetColour(cr, Darker(face, 0.35));
+  // The socket the key-focus dot sits in: a white frame round the dot, so
+  // the red dot and its black outline stand out on every face colour. It
+  // reaches only one unit left of the dot, where the face must still show
+  // at its inset on the narrowest pages.
+  RoundedRectPath(cr, dotLeft - 1, dotTop - 2, FocusDotSize + 3, FocusDotSize + 4, 3);
+  SetColour(cr, kWhite);
   cairo_fill(cr);
-  cairo_new_path(cr);
-  cairo_arc(cr, dotLeft + FocusDotSize / 2.0, dotTop + FocusDotSize / 2.0, 3.5, 0, 2 * M_PI);
-  SetColour(cr, Lighter(face, 0.6));
+  RoundedRectPath(cr, dotLeft + 1, dotTop + 1, FocusDotSize - 2, FocusDotSize - 2, 1.5);
+  SetColour(cr, Lighter(face, 0.55));
   cairo_fill(cr);
-  const double labelLeft = dotLeft + FocusDotSize + 3;
+  const double labelLeft = dotLeft + FocusDotSize + 5;
   const double labelRight = area.left + Width(area) - kFaceInset - 2;
   const double size = FittedSize(cr, label, labelRight - labelLeft, 14);
   ButtonLabel(cr, label, (labelLeft + labelRight) / 2, area.top + Height(area) / 2.0, size);

@@ -2,6 +2,9 @@
 // the whole program booted headless: a first run, or a set-up registry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "game/game_variables.h"
@@ -18,6 +21,7 @@
 #include "shell/screen_layout.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/game_program.h"
+#include "ui/hot_areas.h"
 #include "ui/language_list.h"
 #include "ui/painters.h"
 #include "ui/ui_state.h"
@@ -311,6 +315,68 @@ INSTANTIATE_TEST_SUITE_P(Layouts, MainMenu,
                                                     0,
                                                     0}),
                          CaseName<MenuCase>);
+
+// Relative luminance of an sRGB colour, and the contrast ratio of two.
+double Luminance(COLORREF c) {
+  auto channel = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) +
+         0.0722 * channel(GetBValue(c));
+}
+
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// Along each device row (or column) of the rectangle, the lightest pixel's
+// luminance; the darkest of those.
+double LightestAcross(const Device& device, int left, int top, int right, int bottom, bool rows) {
+  double darkest = 1.0;
+  for (int line = rows ? top : left; line < (rows ? bottom : right); ++line) {
+    double lightest = 0.0;
+    for (int along = rows ? left : top; along < (rows ? right : bottom); ++along) {
+      lightest = std::max(lightest,
+                          Luminance(rows ? device.Pixel(along, line) : device.Pixel(line, along)));
+    }
+    darkest = std::min(darkest, lightest);
+  }
+  return darkest;
+}
+
+// On every button a light border, clearly lighter than the red dot, runs
+// round the dot within two units of its edge.
+TEST(MainMenuFocusDot, StandsOutOnEveryButton) {
+  struct Case {
+    int width, height;
+    Scale scale;
+    bool doubled;
+  };
+  for (const Case& c : {Case{240, 320, {1, 0, 0}, false}, Case{480, 640, {2, 0, 0}, true},
+                        Case{320, 240, {1, 0, 0}, false}}) {
+    GameVariables stored = Configured();
+    stored.useKeys = 1;
+    Device device(Boot(c.width, c.height, &stored));
+    const Scale& s = c.scale;
+    for (std::int32_t item = 1; item <= 7; ++item) {  // Options .. Chroma
+      keyCursor = item;
+      swirly::test::RepaintWholeWindow();
+      const FocusDotPlace& dot = MainMenuFocusDots[static_cast<std::size_t>(item - 1)];
+      const int x = screenShiftX + (c.doubled ? dot.doubleX : dot.normalX);
+      const int y = dot.y - screenShiftY;
+      ASSERT_EQ(device.Pixel(s.X(x + 5), s.Y(y + 5)), RGB(255, 0, 0));
+      // Crossing each side along its middle six units, out to two units.
+      const double sides[4] = {
+          LightestAcross(device, s.X(x - 2), s.Y(y + 2), s.X(x), s.Y(y + 8), true),
+          LightestAcross(device, s.X(x + 10), s.Y(y + 2), s.X(x + 12), s.Y(y + 8), true),
+          LightestAcross(device, s.X(x + 2), s.Y(y - 2), s.X(x + 8), s.Y(y), false),
+          LightestAcross(device, s.X(x + 2), s.Y(y + 10), s.X(x + 8), s.Y(y + 12), false)};
+      for (const double side : sides) {
+        EXPECT_GE(Contrast(side, Luminance(RGB(255, 0, 0))), 3.0)
+            << c.width << "x" << c.height << ", item " << item;
+      }
+    }
+  }
+}
 
 TEST(MainMenuFirstPaint, EndsTheGameAndTakesUpTheStoredSettings) {
   GameVariables stored = Configured();
