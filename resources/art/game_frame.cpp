@@ -125,7 +125,7 @@ void BottomPanelBody(cairo_t* cr) {
   RoundedRectPath(cr, 7, 19.5, 126, 3, 1.5);
   SetColour(cr, kOutline, 0.5);
   cairo_fill(cr);
-  // The score box's frame, around the window picture at (146, 3), 60 x 20.
+  // The score box: a window at (146, 3), 60 x 20, in a gold frame.
   // Its bottom side stays within the 24 rows the short layouts show.
   RoundedRectPath(cr, 144, 1, 64, 24, 3);
   SetColour(cr, kOutline, 0.7);
@@ -133,6 +133,8 @@ void BottomPanelBody(cairo_t* cr) {
   RoundedRectPath(cr, 145, 2, 62, 22, 2);
   SetColour(cr, kTrim);
   cairo_fill(cr);
+  FillVertical(cr, 146, 3, 60, 20, {220, 230, 255}, {255, 255, 235});
+  FillVertical(cr, 146, 3, 60, 1.2, {170, 180, 225}, {220, 230, 255});
   TextStyle caption;
   caption.size = 6.5;
   caption.colour = {255, 226, 130};

@@ -270,12 +270,13 @@ void DrawReserveSurface(cairo_t* cr, double scale, int frame) {
 }
 
 // The score is right-aligned to the box's own right edge and a long one
-// fills its whole width, so the picture is only the window: its gold frame
-// stands around it in the bottom panel.
+// fills its whole width, so the picture is only the window, cut from the
+// bottom panel: the gold frame stands around it there, and the first score
+// of a game, drawn straight on the panel, shows on the same window.
 void DrawScoreBox(cairo_t* cr, double scale, int) {
   Begin(cr, scale);
-  FillVertical(cr, 0, 0, 60, 20, {220, 230, 255}, {255, 255, 235});
-  FillVertical(cr, 0, 0, 60, 1.2, {170, 180, 225}, {220, 230, 255});
+  cairo_translate(cr, -146, -3);
+  BottomPanelBody(cr);
 }
 
 // The clock is drawn centred from the picture's top, two digits at most:

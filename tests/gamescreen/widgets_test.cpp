@@ -153,6 +153,14 @@ TEST_P(DigitBoxes, TheWidestScoreAndTheClockStayInsideTheirFrames) {
     return inBox ? scoreBox.At(x - box.left, y - box.top)
                  : panel.At(x - CanvasPixelX(s, 0), y - CanvasPixelY(s, 247));
   };
+  const Picture timeBox = Read(timeBoxBitmap);
+  const Area time{CanvasPixelX(s, 210), CanvasPixelY(s, 247), CanvasPixelX(s, 240),
+                  std::min(CanvasPixelY(s, 272), s.height)};
+  auto timeExpected = [&](int x, int y) { return timeBox.At(x - time.left, y - time.top); };
+  // The resumed game's build draws its own 0 and 99 straight on the screen.
+  EXPECT_EQ(FrameHoldsTheDigits(device, frame, box, scoreExpected, 18, 1, 83), "") << "built";
+  EXPECT_EQ(FrameHoldsTheDigits(device, time, time, timeExpected, 133, 0, 0), "") << "built";
+
   for (const std::int32_t score : {88888888, INT32_MIN}) {
     gameVariables.score = score;
     play.scoreDirty = 1;
@@ -165,10 +173,6 @@ TEST_P(DigitBoxes, TheWidestScoreAndTheClockStayInsideTheirFrames) {
   play.panicTickPending = 1;
   RepaintWholeWindow();
   device.SaveShot("gamescreen-digit-boxes-" + std::string(s.name));
-  const Picture timeBox = Read(timeBoxBitmap);
-  const Area time{CanvasPixelX(s, 210), CanvasPixelY(s, 247), CanvasPixelX(s, 240),
-                  std::min(CanvasPixelY(s, 272), s.height)};
-  auto timeExpected = [&](int x, int y) { return timeBox.At(x - time.left, y - time.top); };
   EXPECT_EQ(FrameHoldsTheDigits(device, time, time, timeExpected, 133, 0, 0), "")
       << "the clock at 88";
 }
