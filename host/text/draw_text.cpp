@@ -7,6 +7,9 @@
 // at spaces, dropping the spaces at a wrap; DT_CALCRECT only sets the
 // rectangle's right (widest line) and bottom. The result is the height of
 // all lines in device pixels, 0 for empty text or bad arguments.
+// Widths add up the glyphs' fractional advances; each glyph sits at its
+// pen position rounded to a whole pixel. A text is drawn in one face
+// throughout (see text::FaceFor).
 
 #include <algorithm>
 #include <cstdint>
@@ -22,7 +25,7 @@ namespace host {
 namespace {
 
 // One laid-out line: code points [begin, end) of the text, and its width
-// in device pixels (without the spaces at a wrap).
+// in 1/64 device pixel (without the spaces at a wrap).
 struct Line {
   std::size_t begin = 0;
   std::size_t end = 0;
@@ -56,10 +59,13 @@ std::u32string Decode(LPCWSTR text, int count) {
 
 class Layout {
  public:
-  Layout(FontFaces& faces, const std::u32string& text) : faces_(faces), text_(text) {}
+  Layout(FontFaces& faces, const std::u32string& text)
+      : faces_(faces), text_(text), face_(text::FaceFor(faces, text)) {}
+
+  int Face() const { return face_; }
 
   int Advance(std::size_t i) {
-    return IsLineBreak(text_[i]) ? 0 : text::GlyphOf(faces_, text_[i]).advance;
+    return IsLineBreak(text_[i]) ? 0 : text::GlyphOf(faces_, text_[i], face_).advance;
   }
 
   long long Width(std::size_t begin, std::size_t end) {
@@ -68,7 +74,8 @@ class Layout {
     return w;
   }
 
-  // Wraps [begin, end) at spaces into lines no wider than maxWidth; a word
+  // Wraps [begin, end) at spaces into lines no wider than maxWidth (1/64
+  // device pixel); a word
   // wider than a whole line breaks after the last character that fits,
   // keeping at least one character on each line.
   void Wrap(std::size_t begin, std::size_t end, long long maxWidth, std::vector<Line>& lines) {
@@ -133,7 +140,11 @@ class Layout {
  private:
   FontFaces& faces_;
   const std::u32string& text_;
+  int face_;
 };
+
+// A position in 1/64 device pixel, rounded to a whole pixel.
+long long Pixels(long long position) { return (position + 32) >> 6; }
 
 LONG Clamp(long long v) {
   return static_cast<LONG>(
@@ -185,13 +196,13 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format) {
   const std::u32string s = Decode(text, count);
   Layout layout(faces, s);
   const std::vector<Line> lines =
-      layout.Lines(format, static_cast<long long>(rect->right) - rect->left);
+      layout.Lines(format, (static_cast<long long>(rect->right) - rect->left) * 64);
   const long long height = static_cast<long long>(cell) * static_cast<long long>(lines.size());
 
   if ((format & DT_CALCRECT) != 0) {
     long long widest = 0;
     for (const Line& l : lines) widest = std::max(widest, l.width);
-    rect->right = Clamp(rect->left + widest);
+    rect->right = Clamp(rect->left + ((widest + 63) >> 6));  // room for the whole line
     rect->bottom = Clamp(rect->top + height);
     return static_cast<int>(Clamp(height));
   }
@@ -227,26 +238,28 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format) {
     const long long top = y;
     y += cell;
     if (top >= bounds.bottom || top + cell <= bounds.top) continue;
+    const long long width = Pixels(line.width);
     long long x = rect->left;
     if ((format & DT_CENTER) != 0) {
-      x = (static_cast<long long>(rect->left) + rect->right - line.width) / 2;
+      x = (static_cast<long long>(rect->left) + rect->right - width) / 2;
     } else if ((format & DT_RIGHT) != 0) {
-      x = rect->right - line.width;
+      x = rect->right - width;
     }
     if (dc->backMode == OPAQUE) {
-      const RECT box{Clamp(x), Clamp(top), Clamp(x + line.width), Clamp(top + cell)};
+      const RECT box{Clamp(x), Clamp(top), Clamp(x + width), Clamp(top + cell)};
       for (const RECT& v : visible) {
         const RECT part = IntersectRects(box, v);
         if (!IsEmptyRect(part)) Fill(bitmap, part, back);
       }
     }
     const long long baseline = top + ascent;
+    long long pen = 0;  // 1/64 device pixel from x
     // A glyph's ink may start left of its pen position, so stop a cell late.
-    for (std::size_t i = line.begin; i < line.end && x < bounds.right + cell; ++i) {
+    for (std::size_t i = line.begin; i < line.end && x + Pixels(pen) < bounds.right + cell; ++i) {
       if (IsLineBreak(s[i])) continue;
-      const text::Glyph& g = text::GlyphOf(faces, s[i]);
-      BlendGlyph(bitmap, g, x + g.left, baseline - g.top, visible, ink);
-      x += g.advance;
+      const text::Glyph& g = text::GlyphOf(faces, s[i], layout.Face());
+      BlendGlyph(bitmap, g, x + Pixels(pen) + g.left, baseline - g.top, visible, ink);
+      pen += g.advance;
     }
   }
   return static_cast<int>(Clamp(height));

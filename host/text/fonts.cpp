@@ -67,7 +67,9 @@ const Glyph& SizedFace::Render(FT_UInt index) {
   // Outlines, not the embedded 1-bit bitmaps FreeType would prefer.
   if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0) return g;
   FT_GlyphSlot slot = face->glyph;
-  g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+  // The unhinted advance (16.16) in 1/64 pixel: hinting rounds every
+  // advance to whole pixels, which widens small text by several percent.
+  g.advance = static_cast<int>((slot->linearHoriAdvance + 512) >> 10);
   if ((thickenX != 0 || thickenY != 0) && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
     // Grows right and up, so the left side bearing and the baseline stay.
     FT_Outline_EmboldenXY(&slot->outline, thickenX, thickenY);
@@ -242,22 +244,29 @@ struct FontFaces {
     return c.face;
   }
 
-  const text::CachedGlyph& Lookup(char32_t codePoint);
+  bool Has(std::size_t i, char32_t codePoint) {
+    const text::FaceCandidate& c = candidates[i];
+    if (c.charset != nullptr) return FcCharSetHasChar(c.charset, codePoint) != FcFalse;
+    text::SizedFace* face = Face(i);
+    return face != nullptr && FT_Get_Char_Index(face->face, codePoint) != 0;
+  }
+
+  const text::CachedGlyph& Lookup(char32_t codePoint, std::size_t first);
 
   std::shared_ptr<text::FaceCache> cache;
   text::SizeChoice size;
   bool bold = false;
   std::vector<text::FaceCandidate> candidates;  // [0] is the primary face, once resolved
-  std::unordered_map<char32_t, text::CachedGlyph> glyphs;
+  std::unordered_map<std::uint64_t, text::CachedGlyph> glyphs;  // by (first face, code point)
 };
 
-const text::CachedGlyph& FontFaces::Lookup(char32_t codePoint) {
-  auto [it, inserted] = glyphs.try_emplace(codePoint);
+const text::CachedGlyph& FontFaces::Lookup(char32_t codePoint, std::size_t first) {
+  auto [it, inserted] = glyphs.try_emplace((static_cast<std::uint64_t>(first) << 32) | codePoint);
   text::CachedGlyph& found = it->second;
-  if (!inserted || candidates.empty()) return found;
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    const text::FaceCandidate& c = candidates[i];
-    if (c.charset != nullptr && !FcCharSetHasChar(c.charset, codePoint)) continue;
+  if (!inserted || first >= candidates.size()) return found;
+  for (std::size_t n = 0; n < candidates.size(); ++n) {
+    const std::size_t i = (first + n) % candidates.size();
+    if (!Has(i, codePoint)) continue;
     text::SizedFace* face = Face(i);
     if (face == nullptr) continue;
     FT_UInt index = FT_Get_Char_Index(face->face, codePoint);
@@ -266,7 +275,8 @@ const text::CachedGlyph& FontFaces::Lookup(char32_t codePoint) {
     found.candidate = static_cast<int>(i);
     return found;
   }
-  found.glyph = &Face(0)->Render(0);
+  text::SizedFace* face = Face(first);
+  found.glyph = &(face != nullptr ? face : Face(0))->Render(0);
   return found;
 }
 
@@ -418,13 +428,33 @@ FontFaces& FacesOf(const Font* font) {
 int CellHeight(const FontFaces& faces) { return faces.size.cellHeight; }
 int Ascent(const FontFaces& faces) { return faces.size.ascent; }
 
-const Glyph& GlyphOf(FontFaces& faces, char32_t codePoint) {
-  const CachedGlyph& c = faces.Lookup(codePoint);
+int FaceFor(FontFaces& faces, std::u32string_view text) {
+  std::size_t best = 0;
+  std::size_t bestCount = 0;
+  for (std::size_t i = 0; i < faces.candidates.size(); ++i) {
+    std::size_t count = 0;
+    std::size_t needed = 0;
+    for (char32_t c : text) {
+      if (c == U'\n' || c == U'\r') continue;
+      ++needed;
+      if (faces.Has(i, c)) ++count;
+    }
+    if (count == needed) return static_cast<int>(i);
+    if (count > bestCount) {
+      best = i;
+      bestCount = count;
+    }
+  }
+  return static_cast<int>(best);
+}
+
+const Glyph& GlyphOf(FontFaces& faces, char32_t codePoint, int face) {
+  const CachedGlyph& c = faces.Lookup(codePoint, static_cast<std::size_t>(std::max(0, face)));
   return c.glyph != nullptr ? *c.glyph : kNoGlyph;
 }
 
-std::string FaceFileOf(FontFaces& faces, char32_t codePoint) {
-  const CachedGlyph& c = faces.Lookup(codePoint);
+std::string FaceFileOf(FontFaces& faces, char32_t codePoint, int face) {
+  const CachedGlyph& c = faces.Lookup(codePoint, static_cast<std::size_t>(std::max(0, face)));
   return c.candidate < 0 ? std::string() : faces.candidates[c.candidate].file;
 }
 

@@ -9,6 +9,8 @@
 // less is normal; an empty face name is "Tahoma". Glyphs come from the
 // outlines (never the embedded bitmaps) as 8-bit grayscale coverage, and
 // are cached, so the same text renders to the same pixels every time.
+// Advances are the face's design widths in 1/64 pixel, not hinted or
+// rounded per glyph, which is what the game's text rectangles were made for.
 // A bold weight (600 and up) whose face has regular-weight outlines (as
 // fonts-wine's bold Tahoma has) gets its outlines thickened to a bold stem.
 // Faces and glyphs are shared by every font of the same description.
@@ -18,6 +20,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/internal/objects.h"
@@ -40,7 +43,7 @@ void UseFontSources(const FontSources& sources);
 // One rendered glyph. Coverage is row-major, width x rows, 0 (none) to
 // 255 (full). All values are device pixels.
 struct Glyph {
-  int advance = 0;  // pen movement to the next glyph
+  int advance = 0;  // pen movement to the next glyph, 1/64 device pixel
   int left = 0;     // from the pen position to the bitmap's left column
   int top = 0;      // from the baseline up to the bitmap's top row
   int width = 0;
@@ -56,11 +59,18 @@ FontFaces& FacesOf(const Font* font);
 int CellHeight(const FontFaces& faces);
 int Ascent(const FontFaces& faces);
 
-// The glyph for a code point, from the first face that has it, else the
-// primary face's missing-glyph shape; an empty glyph without a face.
-const Glyph& GlyphOf(FontFaces& faces, char32_t codePoint);
+// The face a whole text is drawn in, so that no word mixes faces: the
+// primary face (0) when it has every character, else the first face of
+// the fallback order that has them all, else the one that has the most.
+// Line breaks are never drawn and so do not count.
+int FaceFor(FontFaces& faces, std::u32string_view text);
+
+// The glyph for a code point, from face if it has it, else from the first
+// face after it (then before it) that has it, else face's missing-glyph
+// shape; an empty glyph without a face.
+const Glyph& GlyphOf(FontFaces& faces, char32_t codePoint, int face = 0);
 
 // The file the glyph for codePoint comes from; empty when none has it.
-std::string FaceFileOf(FontFaces& faces, char32_t codePoint);
+std::string FaceFileOf(FontFaces& faces, char32_t codePoint, int face = 0);
 
 }  // namespace host::text

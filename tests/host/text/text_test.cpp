@@ -216,6 +216,61 @@ TEST(Glyphs, GreekComesFromTheFallbackFaceLatinFromTahoma) {
   }
 }
 
+// Tahoma has π but no other Greek letter: a Greek text is drawn wholly in
+// the fallback face, its π included, while a text Tahoma covers stays in it.
+TEST(Glyphs, ATextIsDrawnInOneFace) {
+  if (!WineTahomaInstalled()) GTEST_SKIP() << "fonts-wine is not installed";
+  ScopedFont f(MakeFont(15, FW_BOLD));
+  FontFaces& faces = text::FacesOf(f.font);
+  EXPECT_EQ(text::FaceFor(faces, U"Größe π\n"), 0);
+  const std::u32string greek = U"Παιχνίδι π ταχύ\r\n";
+  const int face = text::FaceFor(faces, greek);
+  ASSERT_NE(face, 0);
+  const std::string file = text::FaceFileOf(faces, U'Π', face);
+  for (char32_t c : greek) {
+    if (c == U'\r' || c == U'\n') continue;
+    EXPECT_EQ(text::FaceFileOf(faces, c, face), file);
+  }
+  // The π of a Greek word has other pixels than Tahoma's π.
+  Surface alone(40, 20);
+  Surface inWord(40, 20);
+  alone.dc.font = f.font;
+  inWord.dc.font = f.font;
+  alone.Draw(u"ππ", RECT{0, 0, 40, 20}, DT_SINGLELINE);
+  inWord.Draw(u"πλ", RECT{0, 0, 40, 20}, DT_SINGLELINE);
+  const RECT firstGlyph{0, 0, 7, 20};
+  bool same = true;
+  for (int y = 0; y < 20; ++y) {
+    for (int x = firstGlyph.left; x < firstGlyph.right; ++x)
+      same = same && alone.At(x, y) == inWord.At(x, y);
+  }
+  EXPECT_FALSE(same);
+}
+
+// Widths add up the design advances: a long text measures the sum of its
+// glyphs' fractional advances, not of rounded ones.
+TEST(Glyphs, TextWidthIsTheSumOfFractionalAdvances) {
+  ScopedFont f(MakeFont(14, FW_BOLD));
+  FontFaces& faces = text::FacesOf(f.font);
+  const std::u16string s = u"You have to make groups of 3 or more balls of the same color.";
+  long long sum = 0;
+  for (char16_t c : s) sum += text::GlyphOf(faces, c).advance;
+  Surface m(400, 20);
+  m.dc.font = f.font;
+  RECT r{0, 0, 1000, 0};
+  DrawTextW(&m.dc, s.c_str(), -1, &r, DT_SINGLELINE | DT_CALCRECT);
+  EXPECT_EQ(r.right, (sum + 63) >> 6);  // enough room for the whole text
+  EXPECT_NE(sum % 64, 0);
+  // Wrapping uses the same widths: the measured width is exactly enough.
+  RECT exact{0, 0, r.right, 0};
+  EXPECT_EQ(DrawTextW(&m.dc, s.c_str(), -1, &exact, DT_WORDBREAK | DT_CALCRECT), 14);
+  RECT less{0, 0, r.right - 1, 0};
+  EXPECT_EQ(DrawTextW(&m.dc, s.c_str(), -1, &less, DT_WORDBREAK | DT_CALCRECT), 28);
+  // Drawn, the ink ends within a pixel or two of the measured width.
+  m.Draw(s, RECT{0, 0, 400, 20}, DT_SINGLELINE);
+  EXPECT_NEAR(m.Ink().right, r.right, 2);
+}
+
 TEST(Glyphs, SameTextGivesTheSamePixelsAndFontsShareFaces) {
   ScopedFont a(MakeFont(18, FW_BOLD));
   ScopedFont b(MakeFont(18, FW_BOLD));
@@ -360,7 +415,8 @@ TEST(DrawText, LineBreaksAndCountsAndSurrogates) {
   FontFaces& faces = text::FacesOf(f.font);
   RECT pair{0, 0, 200, 0};
   DrawTextW(&s.dc, u"\U0001D400", -1, &pair, DT_SINGLELINE | DT_CALCRECT);
-  EXPECT_EQ(pair.right, text::GlyphOf(faces, U'\U0001D400').advance);
+  const int pairFace = text::FaceFor(faces, U"\U0001D400");
+  EXPECT_EQ(pair.right, (text::GlyphOf(faces, U'\U0001D400', pairFace).advance + 63) >> 6);
   const char16_t lone[] = {u'a', 0xD800, u'b', 0xDC00, 0};
   RECT box{0, 0, 200, 30};
   EXPECT_EQ(DrawTextW(&s.dc, lone, -1, &box, DT_SINGLELINE), 15);
