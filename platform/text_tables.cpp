@@ -148,7 +148,7 @@ constexpr Texts kGreek = {
     u"Συμβουλευτείτε τον χρωματικό τροχό.",
     u"ΧΡΩΜΑΤΙΚΟΣ ΤΡΟΧΟΣ",
     u"Αντίθετα χρώματα δίνουν μαύρο",
-    u"Πατήστε για βοήθεια>",
+    u"Βοήθεια>",
     u"Χρωματικός τροχός",
     u"Αυτός είναι ο\nχρωματικός τροχός.",
 };
@@ -343,7 +343,7 @@ constexpr Texts kFrench = {
     u"Aidez-vous de la roue des couleurs.",
     u"ROUE DES COULEURS",
     u"Mélanger des couleurs opposées donne du noir",
-    u"Cliquez pour l'aide>",
+    u"Voir l'aide>",
     u"Roue des couleurs",
     u"Voici la\nroue des couleurs.",
 };
@@ -408,7 +408,7 @@ constexpr Texts kSpanish = {
     u"Usa la rueda de colores como guía.",
     u"RUEDA DE COLORES",
     u"Mezclar colores opuestos da negro",
-    u"Pulsa para ayuda>",
+    u"Ver ayuda>",
     u"Rueda de colores",
     u"Esta es la\nrueda de colores.",
 };
@@ -434,7 +434,7 @@ constexpr Texts kPortuguese = {
     kUnused,
     kMute,
     kUnused,
-    u"Exportar o seu melhor recorde",
+    u"Exportar o seu recorde",
     u"MUITO BEM!",
     u"Para exportar a sua pontuação,\nintroduza este código no site:",
     u"Aqui poderá exportar o seu melhor recorde através de um CÓDIGO especial.",
@@ -473,7 +473,7 @@ constexpr Texts kPortuguese = {
     u"Use a roda das cores como guia.",
     u"RODA DAS CORES",
     u"Se misturar cores opostas obtém preto",
-    u"Toque para ajuda>",
+    u"Ver ajuda>",
     u"Roda das cores",
     u"Esta é a\nroda das cores.",
 };

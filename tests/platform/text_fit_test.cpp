@@ -49,14 +49,17 @@ constexpr Box Rect(const HotArea& a) { return {a.left, a.top, a.right, a.bottom}
 constexpr LONG kGap = 3;
 constexpr LONG kFrame = 238 - kGap;
 
-// A panel title, centred on the 240-unit bar, keeps clear of the close box.
+// A panel title, centred on the 240-unit bar, keeps a gap to the close box.
 constexpr Box kTitle{0, 6, 240, 25};
-constexpr Box kTitleRoom{240 - OverlayCloseBoxArea.left, 6, OverlayCloseBoxArea.left, 25};
+constexpr LONG kCloseLeft = OverlayCloseBoxArea.left - kGap;
+constexpr Box kTitleRoom{240 - kCloseLeft, 6, kCloseLeft, 25};
 
 // Help slides: the white slide ends at the right edge picture (236); the
 // arrow below the texts starts at x 64 (y 105), the demonstration row at
-// y 130. The colour wheel's corner under "Click for help>" is blank.
+// y 130. "Click for help>" stands in one line right of the colour wheel's
+// rim (x 100 at its height) and above the picture's bottom (y 162).
 constexpr LONG kArrowLeft = 64;
+constexpr LONG kWheelRight = 100;
 const Place kPlaces[] = {
     {"Yes/No box",
      SaveAndExitQuestion,
@@ -237,7 +240,12 @@ const Place kPlaces[] = {
      {140, 85, 230, 260},
      DT_LEFT,
      {140, 85, 230, 148}},
-    {"CHROMA help 3", ClickForHelp, &helpFont, {80, 148, 210, 190}, DT_RIGHT, {80, 148, 210, 182}},
+    {"CHROMA help 3",
+     ClickForHelp,
+     &helpFont,
+     {80, 148, 210, 190},
+     DT_RIGHT,
+     {kWheelRight, 148, 210, 162}},
 
     {"export panel title", ExportTitle, &titleFont, kTitle, DT_CENTER, kTitleRoom},
     {"export panel", ExportExplanation, &helpFont, {12, 38, 228, 82}, DT_LEFT, {12, 38, 228, 82}},

@@ -426,6 +426,38 @@ TEST(ModeHelpSlides, TextsLieOverTheSlidesPictures) {
   }
 }
 
+// The check-box label of the help panel stays on its one line in every
+// language: the panel's bottom edge and the "ok" button beside the label
+// show the same pixels as in English, at both scales.
+TEST(ModeHelpPanel, BottomEdgeAndOkButtonAreTheSameInEveryLanguage) {
+  for (const int f : {1, 2}) {
+    Device device(BootOn(Configured(1), 240 * f, 320 * f));
+    // The ok button (180, 183)-(226, 199) and the bottom edge from y 200.
+    auto region = [&] {
+      std::vector<COLORREF> pixels;
+      for (int y = 183 * f; y < 210 * f; ++y) {
+        for (int x = 0; x < 240 * f; ++x) {
+          if (y >= 200 * f || (x >= 180 * f && x < 226 * f)) pixels.push_back(device.Pixel(x, y));
+        }
+      }
+      return pixels;
+    };
+    std::vector<COLORREF> english;
+    for (std::int32_t language = English; language < LanguageCount; ++language) {
+      gameVariables.language = static_cast<std::uint8_t>(language);
+      AsAfterTheMainMenu();
+      overlay = OverlayNone;
+      ChooseGameMode(GameWindow(), GameEasy);
+      ASSERT_EQ(overlay, OverlayModeHelp);
+      if (language == English) {
+        english = region();
+      } else {
+        EXPECT_EQ(region(), english) << "language " << language << ", scale " << f;
+      }
+    }
+  }
+}
+
 // ---- About, colour wheel and export panels ---------------------------------------
 
 void OpenPanel(std::int32_t which, std::int32_t height) {
