@@ -64,8 +64,10 @@ const Glyph& SizedFace::Render(FT_UInt index) {
   auto [it, inserted] = glyphs.try_emplace(index);
   Glyph& g = it->second;
   if (!inserted) return g;
-  // Outlines, not the embedded 1-bit bitmaps FreeType would prefer.
-  if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0) return g;
+  // Outlines, not the embedded 1-bit bitmaps FreeType would prefer; hinted
+  // only vertically, so that shapes keep the horizontal places their
+  // fractional advances give them.
+  if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return g;
   FT_GlyphSlot slot = face->glyph;
   // The unhinted advance (16.16) in 1/64 pixel: hinting rounds every
   // advance to whole pixels, which widens small text by several percent.
@@ -75,7 +77,7 @@ const Glyph& SizedFace::Render(FT_UInt index) {
     FT_Outline_EmboldenXY(&slot->outline, thickenX, thickenY);
     FT_Outline_Translate(&slot->outline, thickenX / 2, thickenY / 2);
   }
-  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) return g;
   const FT_Bitmap& bm = slot->bitmap;
   if (bm.pixel_mode != FT_PIXEL_MODE_GRAY || bm.buffer == nullptr) return g;
   g.left = slot->bitmap_left;
