@@ -45,8 +45,6 @@ struct Place {
   LONG roomLeft = 0;  // 0: the rectangle's left
 };
 
-constexpr Box Rect(const HotArea& a) { return {a.left, a.top, a.right, a.bottom}; }
-
 // Settings labels keep a small gap to the next label, box or frame (the
 // frame's inner edge is at 238).
 constexpr LONG kGap = 3;
@@ -63,9 +61,12 @@ constexpr LONG kCloseLeft = OverlayCloseBoxArea.left - kGap;
 constexpr LONG kArrowLeft = 64;
 constexpr LONG kWheelRight = 100;
 
-// Buttons: the text stays inside the 2-unit outline.
-constexpr LONG kSpeedRight = SpeedRowAreas[0].right - 2;
-constexpr LONG kStyleRight = StyleRowAreas[0].right - 2;
+// A settings choice button drawn on its hot area: its text stays inside the
+// 2-unit outline.
+Place Button(TextId text, const HotArea& a) {
+  return {"settings button", text,        &textFont, {a.left, a.top, a.right, a.bottom},
+          DT_CENTER,         a.right - 2, a.bottom};
+}
 
 const Place kPlaces[] = {
     {"Yes/No box", SaveAndExitQuestion, &textFont, {0, 227, 240, 253}, DT_CENTER, 240, 253},
@@ -89,18 +90,12 @@ const Place kPlaces[] = {
     {"settings", EnableHelpOption, &textFont, {40, 96, 150, 112}, DT_LEFT, 135 - kGap, 112},
     {"settings", GameSpeedHeading, &textFont, {10, 116, 150, 132}, DT_LEFT, 120 - kGap, 132},
     {"settings", BallStyleHeading, &textFont, {120, 116, 240, 132}, DT_LEFT, kFrame, 132},
-    {"settings button", GameSpeedNormal, &textFont, Rect(SpeedRowAreas[0]), DT_CENTER, kSpeedRight,
-     SpeedRowAreas[0].bottom},
-    {"settings button", GameSpeedFast, &textFont, Rect(SpeedRowAreas[1]), DT_CENTER, kSpeedRight,
-     SpeedRowAreas[1].bottom},
-    {"settings button", GameSpeedFastest, &textFont, Rect(SpeedRowAreas[2]), DT_CENTER, kSpeedRight,
-     SpeedRowAreas[2].bottom},
-    {"settings button", BallStyleShiny, &textFont, Rect(StyleRowAreas[0]), DT_CENTER, kStyleRight,
-     StyleRowAreas[0].bottom},
-    {"settings button", BallStyleMoon, &textFont, Rect(StyleRowAreas[1]), DT_CENTER, kStyleRight,
-     StyleRowAreas[1].bottom},
-    {"settings button", BallStyleRock, &textFont, Rect(StyleRowAreas[2]), DT_CENTER, kStyleRight,
-     StyleRowAreas[2].bottom},
+    Button(GameSpeedNormal, SpeedRowAreas[0]),
+    Button(GameSpeedFast, SpeedRowAreas[1]),
+    Button(GameSpeedFastest, SpeedRowAreas[2]),
+    Button(BallStyleShiny, StyleRowAreas[0]),
+    Button(BallStyleMoon, StyleRowAreas[1]),
+    Button(BallStyleRock, StyleRowAreas[2]),
     {"settings bottom", SoundSettingsHeading, &textFont, {10, 206, 150, 222}, DT_LEFT, 150, 222},
     {"settings", MuteOption, &textFont, {198, 232, 240, 252}, DT_LEFT, kFrame, 252},
 
