@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "game/game_variables.h"
 #include "game/hi_scores.h"
@@ -22,22 +23,44 @@ struct StoredValue {
   const char16_t* name;
   void* record;
   DWORD size;
+  std::int32_t mode;  // GameMode of a high-score table; 0 for the settings record
 };
 
 // The six values in their stored order.
 const StoredValue kStoredValues[] = {
-    {u"Prefs", &hiScoresEasy, sizeof(HiScoreTable)},
-    {u"GameVariables", &gameVariables, sizeof(GameVariables)},
-    {u"PrefsHard", &hiScoresHard, sizeof(HiScoreTable)},
-    {u"PrefsPanic", &hiScoresPanic, sizeof(HiScoreTable)},
-    {u"PrefsHeat", &hiScoresHeat, sizeof(HiScoreTable)},
-    {u"PrefsChroma", &hiScoresChroma, sizeof(HiScoreTable)},
+    {u"Prefs", &hiScoresEasy, sizeof(HiScoreTable), GameEasy},
+    {u"GameVariables", &gameVariables, sizeof(GameVariables), GameNone},
+    {u"PrefsHard", &hiScoresHard, sizeof(HiScoreTable), GameHard},
+    {u"PrefsPanic", &hiScoresPanic, sizeof(HiScoreTable), GamePanic},
+    {u"PrefsHeat", &hiScoresHeat, sizeof(HiScoreTable), GameHeat},
+    {u"PrefsChroma", &hiScoresChroma, sizeof(HiScoreTable), GameChroma},
 };
 
-void ShowCannotReadValues() {
+// The box of a failed load or store: OK, exclamation icon, the program's
+// file as its title.
+void ShowStoreMessage(const char16_t* text) {
   char16_t path[512];
   GetModuleFileNameW(nullptr, path, 512);
-  MessageBoxW(nullptr, u"Cannot read values", path, MB_OK | MB_ICONEXCLAMATION);
+  MessageBoxW(nullptr, text, path, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// Reads a value into its record only when it reads whole: the settings
+// record at its exact size, a table at its size or longer (its first
+// bytes). Anything else leaves the record as it was.
+bool ReadRecord(HKEY key, const StoredValue& value) {
+  DWORD type = 0;
+  DWORD size = 0;
+  if (RegQueryValueExW(key, value.name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) {
+    return false;
+  }
+  const bool table = value.mode != GameNone;
+  if (table ? size < value.size : size != value.size) return false;
+  std::vector<BYTE> bytes(size);
+  if (RegQueryValueExW(key, value.name, nullptr, &type, bytes.data(), &size) != ERROR_SUCCESS) {
+    return false;
+  }
+  std::copy_n(bytes.begin(), value.size, static_cast<BYTE*>(value.record));
+  return true;
 }
 
 HKEY OpenStoreKey() {
@@ -63,12 +86,13 @@ bool AllInRange(const T (&values)[N], std::size_t first, T low, T high) {
 // Everything the game screen uses as an index or a bound must be in range
 // before a saved game is resumed.
 bool SavedGameInRange(const GameVariables& v) {
-  return InRange(v.level, 1, 9) && InRange(v.paintColour, 1, 6) && InRange(v.paintReserve, 0, 77) &&
-         InRange<int>(v.feedResetRequest, 0, 1) && AllInRange(v.boardColours, 0, 0, 7) &&
-         AllInRange(v.boardLetters, 0, 0, 7) && AllInRange(v.topPipeHeat, 1, 0, 10) &&
-         AllInRange(v.bottomPipeHeat, 1, 0, 10) && AllInRange(v.leftPipeHeat, 1, 0, 10) &&
-         AllInRange(v.rightPipeHeat, 1, 0, 10) && AllInRange(v.wordSlots, 1, 0, 1) &&
-         InRange(v.panicClock, 0, 99) && AllInRange(v.hotPipeFlags, 1, 0, 1);
+  return v.score >= 0 && InRange(v.level, 1, 9) && InRange(v.paintColour, 1, 6) &&
+         InRange(v.paintReserve, 0, 77) && InRange<int>(v.feedResetRequest, 0, 1) &&
+         AllInRange(v.boardColours, 0, 0, 7) && AllInRange(v.boardLetters, 0, 0, 7) &&
+         AllInRange(v.topPipeHeat, 1, 0, 10) && AllInRange(v.bottomPipeHeat, 1, 0, 10) &&
+         AllInRange(v.leftPipeHeat, 1, 0, 10) && AllInRange(v.rightPipeHeat, 1, 0, 10) &&
+         AllInRange(v.wordSlots, 1, 0, 1) && InRange(v.panicClock, 0, 99) &&
+         AllInRange(v.hotPipeFlags, 1, 0, 1);
 }
 
 // Settings that select a picture, a text or a slider position take their
@@ -100,11 +124,6 @@ void ApplyFirstRunDefaults() {
   gameVariables.gameMode = 0;
   gameVariables.ballStyle = 1;
   gameVariables.stereoSound = 0;
-  ResetHiScoreTables();
-  for (HiScoreTable* table :
-       {&hiScoresEasy, &hiScoresHard, &hiScoresPanic, &hiScoresHeat, &hiScoresChroma}) {
-    table->lastIndex = 4;
-  }
   screen = ScreenLanguageChoice;
   screenInitialised = 0;
 }
@@ -121,21 +140,26 @@ void ResumeSavedGame() {
 
 }  // namespace
 
+std::uint8_t lastStoreFailed = 0;
+
 void LoadStoredValues() {
+  bool read[std::size(kStoredValues)] = {};
   if (HKEY key = OpenStoreKey()) {
-    for (const StoredValue& value : kStoredValues) {
-      DWORD type = 0;
-      DWORD size = value.size;
-      RegQueryValueExW(key, value.name, nullptr, &type, static_cast<BYTE*>(value.record), &size);
+    for (std::size_t i = 0; i < std::size(kStoredValues); ++i) {
+      read[i] = ReadRecord(key, kStoredValues[i]);
     }
     RegCloseKey(key);
   } else {
-    ShowCannotReadValues();
+    ShowStoreMessage(u"Cannot read values");
   }
 
-  for (HiScoreTable* table :
-       {&hiScoresEasy, &hiScoresHard, &hiScoresPanic, &hiScoresHeat, &hiScoresChroma}) {
-    RepairTable(*table);
+  // A table that read whole is kept, whatever became of the others; one
+  // that did not takes its built-in entries.
+  for (std::size_t i = 0; i < std::size(kStoredValues); ++i) {
+    const StoredValue& value = kStoredValues[i];
+    if (value.mode == GameNone) continue;
+    if (!read[i]) ResetHiScoreTable(value.mode);
+    RepairTable(*static_cast<HiScoreTable*>(value.record));
   }
   if (gameVariables.settingsInitialised == 0) {
     ApplyFirstRunDefaults();
@@ -155,13 +179,16 @@ void LoadStoredValues() {
 
 void SaveRegistryValues() {
   HKEY key = OpenStoreKey();
-  if (key == nullptr) {
-    ShowCannotReadValues();
-    return;
+  bool stored = key != nullptr;
+  if (key != nullptr) {
+    for (const StoredValue& value : kStoredValues) {
+      stored =
+          RegSetValueExW(key, value.name, 0, REG_BINARY, static_cast<const BYTE*>(value.record),
+                         value.size) == ERROR_SUCCESS &&
+          stored;
+    }
+    stored = RegCloseKey(key) == ERROR_SUCCESS && stored;
   }
-  for (const StoredValue& value : kStoredValues) {
-    RegSetValueExW(key, value.name, 0, REG_BINARY, static_cast<const BYTE*>(value.record),
-                   value.size);
-  }
-  if (RegCloseKey(key) != ERROR_SUCCESS) ShowCannotReadValues();
+  lastStoreFailed = stored ? 0 : 1;
+  if (!stored) ShowStoreMessage(StoreFailureText());
 }
