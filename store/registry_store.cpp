@@ -44,23 +44,26 @@ void ShowStoreMessage(const char16_t* text) {
   MessageBoxW(nullptr, text, path, MB_OK | MB_ICONEXCLAMATION);
 }
 
+// What a load found of one value.
+enum ValueRead : std::uint8_t { ValueMissing, ValueDamaged, ValueWhole };
+
 // Reads a value into its record only when it reads whole: the settings
 // record at its exact size, a table at its size or longer (its first
 // bytes). Anything else leaves the record as it was.
-bool ReadRecord(HKEY key, const StoredValue& value) {
+ValueRead ReadRecord(HKEY key, const StoredValue& value) {
   DWORD type = 0;
   DWORD size = 0;
-  if (RegQueryValueExW(key, value.name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) {
-    return false;
-  }
+  const LONG found = RegQueryValueExW(key, value.name, nullptr, &type, nullptr, &size);
+  if (found == ERROR_FILE_NOT_FOUND) return ValueMissing;
+  if (found != ERROR_SUCCESS) return ValueDamaged;
   const bool table = value.mode != GameNone;
-  if (table ? size < value.size : size != value.size) return false;
+  if (table ? size < value.size : size != value.size) return ValueDamaged;
   std::vector<BYTE> bytes(size);
   if (RegQueryValueExW(key, value.name, nullptr, &type, bytes.data(), &size) != ERROR_SUCCESS) {
-    return false;
+    return ValueDamaged;
   }
   std::copy_n(bytes.begin(), value.size, static_cast<BYTE*>(value.record));
-  return true;
+  return ValueWhole;
 }
 
 HKEY OpenStoreKey() {
@@ -113,6 +116,13 @@ void RepairTable(HiScoreTable& table) {
   if (!InRange(table.lastIndex, 0, 4)) table.lastIndex = 4;
 }
 
+void ResetAllHiScoreTables() {
+  ResetHiScoreTables();
+  for (const StoredValue& value : kStoredValues) {
+    if (value.mode != GameNone) static_cast<HiScoreTable*>(value.record)->lastIndex = 4;
+  }
+}
+
 void ApplyFirstRunDefaults() {
   gameVariables.gamesPlayed = 0;
   gameVariables.soundVolume = 100;
@@ -143,7 +153,7 @@ void ResumeSavedGame() {
 std::uint8_t lastStoreFailed = 0;
 
 void LoadStoredValues() {
-  bool read[std::size(kStoredValues)] = {};
+  ValueRead read[std::size(kStoredValues)] = {};
   if (HKEY key = OpenStoreKey()) {
     for (std::size_t i = 0; i < std::size(kStoredValues); ++i) {
       read[i] = ReadRecord(key, kStoredValues[i]);
@@ -153,15 +163,21 @@ void LoadStoredValues() {
     ShowStoreMessage(u"Cannot read values");
   }
 
-  // A table that read whole is kept, whatever became of the others; one
-  // that did not takes its built-in entries.
+  // A table that did not read whole takes its built-in entries.
+  bool settingsDamaged = false;
   for (std::size_t i = 0; i < std::size(kStoredValues); ++i) {
     const StoredValue& value = kStoredValues[i];
-    if (value.mode == GameNone) continue;
-    if (!read[i]) ResetHiScoreTable(value.mode);
+    if (value.mode == GameNone) {
+      settingsDamaged = read[i] == ValueDamaged;
+      continue;
+    }
+    if (read[i] != ValueWhole) ResetHiScoreTable(value.mode);
     RepairTable(*static_cast<HiScoreTable*>(value.record));
   }
   if (gameVariables.settingsInitialised == 0) {
+    // A program never set up starts with the built-in tables; a damaged
+    // settings record does not cost the player the tables that read whole.
+    if (!settingsDamaged) ResetAllHiScoreTables();
     ApplyFirstRunDefaults();
     return;
   }

@@ -9,8 +9,10 @@
 // defaults or resumes a saved game, and chooses the first screen. Only a
 // value that reads whole is used: the settings record at its exact size, a
 // high-score table at its size or longer (its first bytes). A table that
-// does not read takes its built-in entries, one that does is kept even on
-// the first run. Values that are out of their ranges are not trusted: a
+// does not read takes its built-in entries. A program never set up (no
+// settings record, or one never set up) starts with the built-in tables;
+// a damaged settings record gives the first-run settings but keeps the
+// tables that read whole. Values that are out of their ranges are not trusted: a
 // saved game with any such value (a negative score among them) is not
 // resumed, and such a setting takes its default. A key that cannot be
 // opened shows "Cannot read values".

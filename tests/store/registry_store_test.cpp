@@ -82,17 +82,12 @@ TEST_F(StoreTest, FirstRunAppliesTheDefaultsAndBuiltInTables) {
   EXPECT_EQ(screenInitialised, 0);
 }
 
-// The first run does not throw away a table that reads whole.
-TEST_F(StoreTest, AnUnsetRecordKeepsTheTablesThatWereRead) {
+TEST_F(StoreTest, AnUnsetRecordResetsTablesThatWereRead) {
   HiScoreTable mine{};
   mine.entries[0].score = 99999;
-  mine.lastIndex = 0;
   Store(u"Prefs", &mine, sizeof mine);
   LoadStoredValues();
-  EXPECT_EQ(screen, ScreenLanguageChoice);
-  EXPECT_EQ(std::memcmp(&hiScoresEasy, &mine, sizeof mine), 0);
-  EXPECT_EQ(hiScoresHard.entries[0].score, 7852) << "a table not stored is the built-in one";
-  EXPECT_EQ(hiScoresHard.lastIndex, 4);
+  EXPECT_EQ(hiScoresEasy.entries[0].score, 8569);
 }
 
 TEST_F(StoreTest, AHardGameIsResumedWithItsDripDelay) {

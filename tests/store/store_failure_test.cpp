@@ -171,7 +171,9 @@ TEST(DamagedValues, EveryValueThatReadsWholeIsStoredBackAsItWas) {
          v.erase(std::find_if(v.begin(), v.end(),
                               [](const Value& x) { return x.name == "GameVariables"; }));
        },
-       nullptr, kAllButSettings, ScreenLanguageChoice},
+       nullptr,
+       {"Extra"},
+       ScreenLanguageChoice},
       {"a file cut short in GameVariables",
        nullptr,
        [](std::string& text) { text.resize(text.find("\"GameVariables\"") + 400); },

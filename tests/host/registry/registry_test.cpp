@@ -244,10 +244,11 @@ TEST_F(RegistryFileTest, ADamagedFileIsOnlyReplacedByAStoreThatKeepsItsReadableV
   Bytes got;
   ASSERT_EQ(Load(u"Prefs", got, 144), ERROR_SUCCESS);
   EXPECT_EQ(got, (Bytes{0x0a, 0x0b}));
-  EXPECT_EQ(Load(u"PrefsHard", got, 144), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(Load(u"PrefsHard", got, 144), ERROR_INVALID_DATA) << "not readable, not missing";
   EXPECT_EQ(ReadFile(file_), damaged);
 
   ASSERT_EQ(Store(u"PrefsHard", {9}), ERROR_SUCCESS);
+  EXPECT_EQ(Load(u"Missing", got, 144), ERROR_FILE_NOT_FOUND) << "the stored file is whole";
   const std::string text = ReadFile(file_);
   const auto parsed = registry::ParseRegistryText(text);
   EXPECT_TRUE(parsed.whole);
