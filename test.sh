@@ -22,17 +22,6 @@ ctest --test-dir build/test --output-on-failure -j "$jobs"
 
 # The fuzz targets need clang's libFuzzer; each runs briefly from its kept corpus.
 if command -v clang++ >/dev/null 2>&1; then
-  CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSWIRLY_FUZZ=ON \
-    -DSWIRLY_TESTS=OFF >/dev/null
-  cmake --build build/fuzz -j "$jobs" --target fuzzers
-  for fuzzer in build/fuzz/tests/fuzz/*_fuzzer; do
-    [ -x "$fuzzer" ] || continue
-    name=$(basename "$fuzzer" _fuzzer)
-    work=$(mktemp -d)
-    cp tests/fuzz/corpus/"$name"/* "$work"/ 2>/dev/null || true
-    echo "Fuzzing $name for 20 s"
-    "$fuzzer" -max_total_time=20 -max_len=4096 "$work" >"$work.log" 2>&1 || { tail -40 "$work.log"; exit 1; }
-    tail -1 "$work.log"
-    rm -rf "$work" "$work.log"
-  done
+  . tools/fuzzers.sh
+  swirly_run_fuzzers 20
 fi

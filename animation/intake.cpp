@@ -154,7 +154,7 @@ void TakeBall(const Side& s, std::int32_t k, std::int32_t n, host::HDC screenDC,
   if (v.gameMode != GameHeat && h < kRedHot) {
     s.heat[k] = h + 1;
   } else if (h == kRedHot && play.gamePhase == GameRunning) {
-    v.score += kHotPipeBonus * v.level;
+    AddToCounter(v.score, kHotPipeBonus * v.level);
     play.pendingRefill += v.level;
   }
   CoolPipesAndRedrawIdle(s.firstPipe + k, screenDC, fieldDC);

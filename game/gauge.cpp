@@ -110,7 +110,7 @@ void StepPaintGauge(host::HWND window) {
   if (v.paintReserve > kOverflowAbove && v.paintReserve < kOverflowBelow) {
     play.pendingDrain = kOverflowDrain;
     v.paintReserve = kOverflowReserve;
-    if (v.level == 9) v.score += kTopLevelBonus;
+    if (v.level == 9) AddToCounter(v.score, kTopLevelBonus);
     play.levelUpPending = 1;
   } else if (v.paintReserve <= 0) {
     play.gamePhase = GameOver;

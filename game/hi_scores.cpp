@@ -68,15 +68,18 @@ void InsertHiScore(const char16_t* name, std::int32_t score, bool checkDuplicate
   table->lastIndex = e;
 }
 
-void ResetHiScoreTables() {
-  for (std::int32_t mode = 1; mode <= 5; ++mode) {
-    HiScoreTable* table = kTables[mode - 1];
-    for (HiScoreEntry& entry : table->entries) {
-      entry.name[0] = u'\0';
-      entry.score = 0;
-    }
-    for (const BuiltInEntry& builtIn : kBuiltIn[mode - 1]) {
-      InsertHiScore(builtIn.name, builtIn.score, true, mode);
-    }
+void ResetHiScoreTable(std::int32_t mode) {
+  HiScoreTable* table = HiScoreTableForMode(mode);
+  if (table == nullptr) return;
+  for (HiScoreEntry& entry : table->entries) {
+    entry.name[0] = u'\0';
+    entry.score = 0;
   }
+  for (const BuiltInEntry& builtIn : kBuiltIn[mode - 1]) {
+    InsertHiScore(builtIn.name, builtIn.score, true, mode);
+  }
+}
+
+void ResetHiScoreTables() {
+  for (std::int32_t mode = 1; mode <= 5; ++mode) ResetHiScoreTable(mode);
 }

@@ -48,6 +48,10 @@ HiScoreTable* HiScoreTableForMode(std::int32_t mode);
 void InsertHiScore(const char16_t* name, std::int32_t score, bool checkDuplicate,
                    std::int32_t mode);
 
+// Replaces the table of a GameMode 1..5 by its built-in entries; its
+// `lastIndex` ends at 4. Any other mode: nothing changes.
+void ResetHiScoreTable(std::int32_t mode);
+
 // Replaces all five tables by the built-in entries; each `lastIndex` ends
 // at 4.
 void ResetHiScoreTables();

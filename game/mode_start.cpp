@@ -32,7 +32,7 @@ void ChooseGameMode(host::HWND window, std::int32_t mode) {
   okPressed = 0;
   gameVariables.gameMode = mode;
   play.fullRedrawRequest = 1;
-  gameVariables.gamesPlayed += 1;
+  AddToCounter(gameVariables.gamesPlayed, 1);
   host::InvalidateRect(window, nullptr, host::FALSE);
   host::UpdateWindow(window);
 }

@@ -106,7 +106,7 @@ bool Refused(std::int32_t side, std::int32_t line, std::int32_t length) {
 
 void PayRun(std::int32_t length) {
   play.pendingRefill += 2 * length;
-  gameVariables.score += length * gameVariables.level * kRunPoints;
+  AddToCounter(gameVariables.score, length * gameVariables.level * kRunPoints);
   if (play.markerCell != 0) CheckMarkerInRuns();
 }
 

@@ -49,7 +49,7 @@ void TakeLetterAtCell(std::int32_t cell) {
 
 void CollectPendingLetters() {
   GameVariables& v = gameVariables;
-  v.score += kLetterPoints * v.level;
+  AddToCounter(v.score, kLetterPoints * v.level);
   if (play.wordBonusFrame != 0) return;
 
   for (std::int32_t k = 1; k <= LetterCodeCount; ++k) {
@@ -72,7 +72,7 @@ void CollectPendingLetters() {
   PlayEffect(EffectWordComplete);
   if (v.paintReserve < kWordRefillTarget) play.pendingRefill = kWordRefillTarget - v.paintReserve;
   play.wordBonusFrame = 1;
-  v.score += kWordPoints;
+  AddToCounter(v.score, kWordPoints);
 }
 
 void ShiftLetterMarks(std::int32_t line, std::int32_t count, std::int32_t side) {

@@ -14,6 +14,7 @@ inline constexpr LONG ERROR_SUCCESS = 0;
 inline constexpr LONG ERROR_FILE_NOT_FOUND = 2;
 inline constexpr LONG ERROR_ACCESS_DENIED = 5;
 inline constexpr LONG ERROR_INVALID_HANDLE = 6;
+inline constexpr LONG ERROR_INVALID_DATA = 13;
 inline constexpr LONG ERROR_MORE_DATA = 234;
 inline constexpr LONG ERROR_WRITE_FAULT = 29;
 
@@ -33,7 +34,9 @@ extern const HKEY HKEY_CURRENT_USER;
 LONG RegCreateKeyExW(HKEY parent, LPCWSTR subKey, DWORD reserved, LPWSTR keyClass, DWORD options,
                      DWORD access, void* security, HKEY* result, DWORD* disposition);
 // data may be null to ask for the size. A buffer smaller than the value
-// receives nothing and the call returns ERROR_MORE_DATA.
+// receives nothing and the call returns ERROR_MORE_DATA. A value not found
+// is ERROR_FILE_NOT_FOUND, or ERROR_INVALID_DATA when the registry file
+// had lines or values that could not be read (it may be one of them).
 LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, DWORD* reserved, DWORD* type, BYTE* data,
                       DWORD* size);
 LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD reserved, DWORD type, const BYTE* data,

@@ -497,3 +497,17 @@ void SelectLanguageTexts() {
   const std::int32_t language = gameVariables.language;
   if (language >= 0 && language < LanguageCount) kFillers[language]();
 }
+
+const char16_t* StoreFailureText() {
+  constexpr const char16_t* kTexts[LanguageCount] = {
+      u"Cannot store values",
+      u"Αδυναμία αποθήκευσης τιμών",
+      u"Werte können nicht gespeichert werden",
+      u"Impossibile salvare i valori",
+      u"Impossible d'enregistrer les valeurs",
+      u"No se pueden guardar los valores",
+      u"Não é possível guardar os valores",
+  };
+  const std::int32_t language = gameVariables.language;
+  return kTexts[language >= 0 && language < LanguageCount ? language : English];
+}

@@ -94,3 +94,8 @@ void LoadTextsPortuguese();
 // Fills the table for the `language` setting; any other value leaves the
 // table as it is.
 void SelectLanguageTexts();
+
+// The text of the box that says the values could not be stored, in the
+// language of the `language` setting (English for any other value). Not a
+// slot of the table: the box may open before any filler has run.
+const char16_t* StoreFailureText();

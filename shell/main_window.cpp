@@ -212,5 +212,6 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int showCommand) {
   // The handheld reclaimed a program's drawing objects when it ended; an
   // explicit exit leaves them loaded, so release them before returning.
   FreeGraphics();
-  return static_cast<int>(msg.wParam);
+  // A player whose values were not stored hears of it from the exit status too.
+  return lastStoreFailed != 0 ? 1 : static_cast<int>(msg.wParam);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "game/game_variables.h"
 #include "game/hi_scores.h"
@@ -22,22 +23,47 @@ struct StoredValue {
   const char16_t* name;
   void* record;
   DWORD size;
+  std::int32_t mode;  // GameMode of a high-score table; 0 for the settings record
 };
 
 // The six values in their stored order.
 const StoredValue kStoredValues[] = {
-    {u"Prefs", &hiScoresEasy, sizeof(HiScoreTable)},
-    {u"GameVariables", &gameVariables, sizeof(GameVariables)},
-    {u"PrefsHard", &hiScoresHard, sizeof(HiScoreTable)},
-    {u"PrefsPanic", &hiScoresPanic, sizeof(HiScoreTable)},
-    {u"PrefsHeat", &hiScoresHeat, sizeof(HiScoreTable)},
-    {u"PrefsChroma", &hiScoresChroma, sizeof(HiScoreTable)},
+    {u"Prefs", &hiScoresEasy, sizeof(HiScoreTable), GameEasy},
+    {u"GameVariables", &gameVariables, sizeof(GameVariables), GameNone},
+    {u"PrefsHard", &hiScoresHard, sizeof(HiScoreTable), GameHard},
+    {u"PrefsPanic", &hiScoresPanic, sizeof(HiScoreTable), GamePanic},
+    {u"PrefsHeat", &hiScoresHeat, sizeof(HiScoreTable), GameHeat},
+    {u"PrefsChroma", &hiScoresChroma, sizeof(HiScoreTable), GameChroma},
 };
 
-void ShowCannotReadValues() {
+// The box of a failed load or store: OK, exclamation icon, the program's
+// file as its title.
+void ShowStoreMessage(const char16_t* text) {
   char16_t path[512];
   GetModuleFileNameW(nullptr, path, 512);
-  MessageBoxW(nullptr, u"Cannot read values", path, MB_OK | MB_ICONEXCLAMATION);
+  MessageBoxW(nullptr, text, path, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// What a load found of one value.
+enum ValueRead : std::uint8_t { ValueMissing, ValueDamaged, ValueWhole };
+
+// Reads a value into its record only when it reads whole: the settings
+// record at its exact size, a table at its size or longer (its first
+// bytes). Anything else leaves the record as it was.
+ValueRead ReadRecord(HKEY key, const StoredValue& value) {
+  DWORD type = 0;
+  DWORD size = 0;
+  const LONG found = RegQueryValueExW(key, value.name, nullptr, &type, nullptr, &size);
+  if (found == ERROR_FILE_NOT_FOUND) return ValueMissing;
+  if (found != ERROR_SUCCESS) return ValueDamaged;
+  const bool table = value.mode != GameNone;
+  if (table ? size < value.size : size != value.size) return ValueDamaged;
+  std::vector<BYTE> bytes(size);
+  if (RegQueryValueExW(key, value.name, nullptr, &type, bytes.data(), &size) != ERROR_SUCCESS) {
+    return ValueDamaged;
+  }
+  std::copy_n(bytes.begin(), value.size, static_cast<BYTE*>(value.record));
+  return ValueWhole;
 }
 
 HKEY OpenStoreKey() {
@@ -63,12 +89,13 @@ bool AllInRange(const T (&values)[N], std::size_t first, T low, T high) {
 // Everything the game screen uses as an index or a bound must be in range
 // before a saved game is resumed.
 bool SavedGameInRange(const GameVariables& v) {
-  return InRange(v.level, 1, 9) && InRange(v.paintColour, 1, 6) && InRange(v.paintReserve, 0, 77) &&
-         InRange<int>(v.feedResetRequest, 0, 1) && AllInRange(v.boardColours, 0, 0, 7) &&
-         AllInRange(v.boardLetters, 0, 0, 7) && AllInRange(v.topPipeHeat, 1, 0, 10) &&
-         AllInRange(v.bottomPipeHeat, 1, 0, 10) && AllInRange(v.leftPipeHeat, 1, 0, 10) &&
-         AllInRange(v.rightPipeHeat, 1, 0, 10) && AllInRange(v.wordSlots, 1, 0, 1) &&
-         InRange(v.panicClock, 0, 99) && AllInRange(v.hotPipeFlags, 1, 0, 1);
+  return v.score >= 0 && InRange(v.level, 1, 9) && InRange(v.paintColour, 1, 6) &&
+         InRange(v.paintReserve, 0, 77) && InRange<int>(v.feedResetRequest, 0, 1) &&
+         AllInRange(v.boardColours, 0, 0, 7) && AllInRange(v.boardLetters, 0, 0, 7) &&
+         AllInRange(v.topPipeHeat, 1, 0, 10) && AllInRange(v.bottomPipeHeat, 1, 0, 10) &&
+         AllInRange(v.leftPipeHeat, 1, 0, 10) && AllInRange(v.rightPipeHeat, 1, 0, 10) &&
+         AllInRange(v.wordSlots, 1, 0, 1) && InRange(v.panicClock, 0, 99) &&
+         AllInRange(v.hotPipeFlags, 1, 0, 1);
 }
 
 // Settings that select a picture, a text or a slider position take their
@@ -89,6 +116,13 @@ void RepairTable(HiScoreTable& table) {
   if (!InRange(table.lastIndex, 0, 4)) table.lastIndex = 4;
 }
 
+void ResetAllHiScoreTables() {
+  ResetHiScoreTables();
+  for (const StoredValue& value : kStoredValues) {
+    if (value.mode != GameNone) static_cast<HiScoreTable*>(value.record)->lastIndex = 4;
+  }
+}
+
 void ApplyFirstRunDefaults() {
   gameVariables.gamesPlayed = 0;
   gameVariables.soundVolume = 100;
@@ -100,11 +134,6 @@ void ApplyFirstRunDefaults() {
   gameVariables.gameMode = 0;
   gameVariables.ballStyle = 1;
   gameVariables.stereoSound = 0;
-  ResetHiScoreTables();
-  for (HiScoreTable* table :
-       {&hiScoresEasy, &hiScoresHard, &hiScoresPanic, &hiScoresHeat, &hiScoresChroma}) {
-    table->lastIndex = 4;
-  }
   screen = ScreenLanguageChoice;
   screenInitialised = 0;
 }
@@ -121,23 +150,34 @@ void ResumeSavedGame() {
 
 }  // namespace
 
+std::uint8_t lastStoreFailed = 0;
+
 void LoadStoredValues() {
+  ValueRead read[std::size(kStoredValues)] = {};
   if (HKEY key = OpenStoreKey()) {
-    for (const StoredValue& value : kStoredValues) {
-      DWORD type = 0;
-      DWORD size = value.size;
-      RegQueryValueExW(key, value.name, nullptr, &type, static_cast<BYTE*>(value.record), &size);
+    for (std::size_t i = 0; i < std::size(kStoredValues); ++i) {
+      read[i] = ReadRecord(key, kStoredValues[i]);
     }
     RegCloseKey(key);
   } else {
-    ShowCannotReadValues();
+    ShowStoreMessage(u"Cannot read values");
   }
 
-  for (HiScoreTable* table :
-       {&hiScoresEasy, &hiScoresHard, &hiScoresPanic, &hiScoresHeat, &hiScoresChroma}) {
-    RepairTable(*table);
+  // A table that did not read whole takes its built-in entries.
+  bool settingsDamaged = false;
+  for (std::size_t i = 0; i < std::size(kStoredValues); ++i) {
+    const StoredValue& value = kStoredValues[i];
+    if (value.mode == GameNone) {
+      settingsDamaged = read[i] == ValueDamaged;
+      continue;
+    }
+    if (read[i] != ValueWhole) ResetHiScoreTable(value.mode);
+    RepairTable(*static_cast<HiScoreTable*>(value.record));
   }
   if (gameVariables.settingsInitialised == 0) {
+    // A program never set up starts with the built-in tables; a damaged
+    // settings record does not cost the player the tables that read whole.
+    if (!settingsDamaged) ResetAllHiScoreTables();
     ApplyFirstRunDefaults();
     return;
   }
@@ -155,13 +195,16 @@ void LoadStoredValues() {
 
 void SaveRegistryValues() {
   HKEY key = OpenStoreKey();
-  if (key == nullptr) {
-    ShowCannotReadValues();
-    return;
+  bool stored = key != nullptr;
+  if (key != nullptr) {
+    for (const StoredValue& value : kStoredValues) {
+      stored =
+          RegSetValueExW(key, value.name, 0, REG_BINARY, static_cast<const BYTE*>(value.record),
+                         value.size) == ERROR_SUCCESS &&
+          stored;
+    }
+    stored = RegCloseKey(key) == ERROR_SUCCESS && stored;
   }
-  for (const StoredValue& value : kStoredValues) {
-    RegSetValueExW(key, value.name, 0, REG_BINARY, static_cast<const BYTE*>(value.record),
-                   value.size);
-  }
-  if (RegCloseKey(key) != ERROR_SUCCESS) ShowCannotReadValues();
+  lastStoreFailed = stored ? 0 : 1;
+  if (!stored) ShowStoreMessage(StoreFailureText());
 }

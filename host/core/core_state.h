@@ -69,7 +69,10 @@ class Backend {
   virtual int ShowMessageBox(const std::string& title, const std::string& text, UINT type) = 0;
   virtual void FramebufferChanged() {}
   virtual void ScreenResized() {}
-  virtual void BringToFront() = 0;
+  virtual void BringToFront() {}
+  // False for a device of its own (the headless one), which neither finds
+  // nor is found by another running instance.
+  virtual bool SharesInstances() const { return true; }
   virtual void WindowCreated(const Window&) {}
   virtual void WindowDestroyed() {}
 };
@@ -111,9 +114,11 @@ void Enqueue(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void TurnScreen();
 RECT ClientRect();
 
-// Single instance (single_instance.cpp): listening starts when a window is
-// created and ends when it is destroyed; a second start of the same class
-// and title connects and asks the first to come to the front.
+// Single instance (single_instance.cpp), between the desktop windows of one
+// user: listening starts when a window is created and ends when it is
+// destroyed; a second start of the same class and title connects and asks
+// the first to come to the front. A device that shares no instances never
+// listens, connects or polls.
 void ListenForInstances(const Window& window);
 void StopListening();
 // Closes every socket of the single-instance handshake.

@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -68,6 +69,9 @@ bool WritePng(const Bitmap& picture, const std::string& path) {
 
 std::optional<std::function<std::optional<std::string>()>> ScriptFileReader(
     const std::string& path) {
+  // A folder opens as a stream but reads as nothing at all.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return std::nullopt;
   auto in = std::make_shared<std::ifstream>(path);
   if (!*in) return std::nullopt;
   return [in]() -> std::optional<std::string> {

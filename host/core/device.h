@@ -64,7 +64,7 @@ bool WritePng(const Bitmap& picture, const std::string& path);
 std::string DefaultInstanceFolder();
 
 // Reads a device script file line by line (a pipe works too); nullopt when
-// the file cannot be opened.
+// the file cannot be opened or is a folder.
 std::optional<std::function<std::optional<std::string>()>> ScriptFileReader(
     const std::string& path);
 

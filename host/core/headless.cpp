@@ -26,7 +26,7 @@ class HeadlessBackend final : public Backend {
 
   std::uint64_t NowMs() override { return now_; }
   void Sleep(std::uint32_t ms) override { Advance(ms); }
-  void BringToFront() override { Log("brought to the front by a second start"); }
+  bool SharesInstances() const override { return false; }
 
   void Wait(std::optional<std::uint64_t> nextDueMs) override {
     if (waitUntil_) {
@@ -86,6 +86,18 @@ class HeadlessBackend final : public Backend {
 
   void Log(const std::string& line) { options_.log("device: " + line); }
 
+  // At most the first kLoggedChars characters of a line, cut between two
+  // UTF-8 sequences, so that a huge stray line cannot flood the log.
+  static std::string Shortened(const std::string& line) {
+    constexpr std::size_t kLoggedChars = 200;
+    std::size_t end = 0;
+    for (std::size_t chars = 0; end < line.size() && chars < kLoggedChars; ++chars) {
+      ++end;
+      while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) ++end;
+    }
+    return end < line.size() ? line.substr(0, end) + " ..." : line;
+  }
+
   void Advance(std::uint64_t ms) {
     now_ += ms;
     while (ms > 0 && options_.clockAdvanced) {
@@ -142,7 +154,7 @@ class HeadlessBackend final : public Backend {
     for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
     std::function<void()> action = Parse(words, line);
     if (!action) {
-      Log("ignored: " + text);
+      Log("ignored: " + Shortened(text));
       return;
     }
     Log(text);

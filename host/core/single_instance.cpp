@@ -1,6 +1,7 @@
-// The single-instance handshake: the first instance listens on a per-user
-// socket named after its window class and title; a second start connects
-// and writes one request, which the first reads from its message loop.
+// The single-instance handshake between desktop windows: the first
+// instance listens on a per-user socket named after its window class and
+// title; a second start connects and writes one request, which the first
+// reads from its message loop. Headless runs take no part.
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -27,6 +28,8 @@ struct Sockets {
   int toFirst = -1;           // our connection to a running first instance
 };
 Sockets sockets;
+
+bool SharesInstances() { return State().backend != nullptr && State().backend->SharesInstances(); }
 
 void CloseFd(int& fd) {
   if (fd >= 0) close(fd);
@@ -75,7 +78,7 @@ int Connect(const std::string& path) {
 }  // namespace
 
 void ListenForInstances(const Window& window) {
-  if (sockets.listening >= 0) return;
+  if (sockets.listening >= 0 || !SharesInstances()) return;
   std::string path = SocketPath(window.className.c_str(), window.title.c_str());
   if (path.empty()) return;
   int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -116,6 +119,7 @@ void ForgetInstances() {
 }
 
 bool ConnectToInstance(LPCWSTR className, LPCWSTR windowName) {
+  if (!SharesInstances()) return false;
   std::string path = SocketPath(className, windowName);
   if (path.empty()) return false;
   int fd = Connect(path);
@@ -131,6 +135,7 @@ void AskInstanceToFront() {
   ssize_t written = send(sockets.toFirst, kFrontRequest, sizeof kFrontRequest - 1, MSG_NOSIGNAL);
   static_cast<void>(written);
   CloseFd(sockets.toFirst);
+  std::fputs("swirlywoo2: already running; brought its window to the front\n", stderr);
 }
 
 void PollInstances() {

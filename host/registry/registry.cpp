@@ -30,7 +30,8 @@ RegistryKey gRootKey;
 
 struct Registry {
   std::string file;
-  bool loaded = false;  // the hive holds the file's values
+  bool loaded = false;   // the hive holds the file's values
+  bool damaged = false;  // the file had lines or values that could not be read
   Hive hive;
   std::vector<std::unique_ptr<RegistryKey>> handles;  // open handles, HKEY_CURRENT_USER aside
 };
@@ -49,7 +50,9 @@ bool EnsureLoaded() {
   if (gRegistry.file.empty()) return false;
   auto text = registry::ReadRegistryFileText(gRegistry.file);
   if (!text) return false;
-  gRegistry.hive = registry::ParseRegistryText(*text).hive;
+  registry::ParseResult parsed = registry::ParseRegistryText(*text);
+  gRegistry.hive = std::move(parsed.hive);
+  gRegistry.damaged = !parsed.whole && !text->empty();  // no file reads as empty
   gRegistry.loaded = true;
   return true;
 }
@@ -64,7 +67,9 @@ RegKeyData* FindOrAddKey(const std::u16string& path) {
 LONG Store() {
   if (!gRegistry.loaded) return ERROR_WRITE_FAULT;
   const std::string text = registry::FormatRegistryText(gRegistry.hive);
-  return registry::StoreRegistryFileText(gRegistry.file, text) ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
+  if (!registry::StoreRegistryFileText(gRegistry.file, text)) return ERROR_WRITE_FAULT;
+  gRegistry.damaged = false;  // the file now holds exactly the hive
+  return ERROR_SUCCESS;
 }
 
 }  // namespace
@@ -98,7 +103,8 @@ LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, DWORD*, DWORD* type, BYTE* da
   RegKeyData* stored = registry::FindKey(gRegistry.hive, key->path);
   const RegValue* value =
       stored ? registry::FindValue(*stored, valueName ? valueName : u"") : nullptr;
-  if (value == nullptr) return ERROR_FILE_NOT_FOUND;
+  // In a damaged file a value not found may be one that could not be read.
+  if (value == nullptr) return gRegistry.damaged ? ERROR_INVALID_DATA : ERROR_FILE_NOT_FOUND;
   const auto needed = static_cast<DWORD>(value->data.size());
   if (type) *type = value->type;
   if (data != nullptr) {
@@ -157,6 +163,7 @@ namespace registry {
 void SetRegistryFile(const std::string& path) {
   gRegistry.file = path;
   gRegistry.loaded = false;
+  gRegistry.damaged = false;
   gRegistry.hive = Hive{};
   gRootKey.written = false;
   for (auto& handle : gRegistry.handles) handle->written = false;

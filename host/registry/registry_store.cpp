@@ -1,12 +1,13 @@
 #include "host/registry/registry_store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 #include "host/registry/registry_text.h"
 
@@ -51,38 +52,97 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// A temporary file beside `path`, opened for writing; its name is left in
-// `tempPath`.
+std::string TemporaryPrefix(const std::string& path) { return path + ".tmp."; }
+constexpr std::string_view kTemporaryPattern = "XXXXXX";
+
+// A temporary file beside `path`, opened for writing and locked for as long
+// as it stays open, so that no other store takes it for a stale one; its
+// name is left in `tempPath`.
 int CreateTemporary(const std::string& path, std::string& tempPath) {
-  std::vector<char> name(path.begin(), path.end());
-  const std::string_view suffix = ".tmp.XXXXXX";
-  name.insert(name.end(), suffix.begin(), suffix.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd >= 0) tempPath = name.data();
-  return fd;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    std::string name = TemporaryPrefix(path) + std::string(kTemporaryPattern);
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return -1;
+    struct stat info {};
+    // Removed as stale between its creation and the lock: make another.
+    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &info) == 0 && info.st_nlink > 0) {
+      tempPath = name;
+      return fd;
+    }
+    ::close(fd);
+  }
+  return -1;
 }
 
-// Some file systems cannot sync a folder and say so with EINVAL; the
+// Temporary files of stores that were killed before their rename: ours by
+// name and owner, and locked by no live store.
+void RemoveStaleTemporaries(const std::string& path) {
+  const std::filesystem::path target(path);
+  const std::string prefix = TemporaryPrefix(target.filename().string());
+  std::error_code error;
+  std::filesystem::directory_iterator entries(FolderOf(path), error);
+  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+    const std::string name = entries->path().filename().string();
+    if (name.size() != prefix.size() + kTemporaryPattern.size() || name.rfind(prefix, 0) != 0) {
+      continue;
+    }
+    const std::string full = entries->path().string();
+    Descriptor file(::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_uid != ::geteuid() || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+      continue;
+    }
+    ::unlink(full.c_str());
+  }
+}
+
+// The file a chain of symbolic links ends at, so that a store replaces the
+// link's target and keeps the link.
+std::string FollowLinks(const std::string& path) {
+  std::filesystem::path current(path);
+  for (int hop = 0; hop < 40; ++hop) {
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+    if (error) break;
+    current = target.is_absolute() ? target : current.parent_path() / target;
+  }
+  return current.string();
+}
+
+// A file that is not a regular one, or that its owner made read-only, is
+// never replaced.
+bool MayReplace(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;
+  return S_ISREG(info.st_mode) && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+         ::access(path.c_str(), W_OK) == 0;
+}
+
+// Some file systems cannot sync a folder (they say so with EINVAL); the
 // rename is then as durable as they make it.
-bool SyncFolder(const std::string& folder) {
+void SyncFolder(const std::string& folder) {
   Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() < 0) return false;
-  if (::fsync(dir.get()) != 0 && errno != EINVAL) return false;
-  return dir.Close();
+  if (dir.get() >= 0) ::fsync(dir.get());
 }
 
 }  // namespace
 
 std::optional<std::string> ReadRegistryFileText(const std::string& path) {
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Not blocking: a FIFO at the path must not hold the start up.
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.get() < 0) {
     if (errno == ENOENT) return std::string();
     return std::nullopt;
   }
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+      static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) {
+    return std::nullopt;
+  }
   std::string text;
   char buffer[65536];
-  while (text.size() <= kMaxFileBytes) {
+  for (;;) {
     const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -90,30 +150,29 @@ std::optional<std::string> ReadRegistryFileText(const std::string& path) {
     }
     if (n == 0) return text;
     text.append(buffer, static_cast<std::size_t>(n));
+    if (text.size() > kMaxFileBytes) return std::nullopt;
   }
-  text.resize(kMaxFileBytes);
-  const std::size_t lastBreak = text.rfind('\n');
-  text.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
-  return text;
 }
 
 bool PrepareRegistryFolder(const std::string& path) {
   if (path.empty()) return false;
-  const std::string folder = FolderOf(path);
+  const std::string target = FollowLinks(path);
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  std::filesystem::create_directories(FolderOf(target), error);
   if (error) return false;
   std::string probePath;
-  Descriptor probe(CreateTemporary(path, probePath));
+  Descriptor probe(CreateTemporary(target, probePath));
   if (probe.get() < 0) return false;
-  const bool closed = probe.Close();
   const bool removed = ::unlink(probePath.c_str()) == 0;
-  return closed && removed;
+  return probe.Close() && removed;
 }
 
 bool StoreRegistryFileText(const std::string& path, std::string_view text) {
+  const std::string target = FollowLinks(path);
+  if (!MayReplace(target)) return false;
+  RemoveStaleTemporaries(target);
   std::string tempPath;
-  Descriptor temp(CreateTemporary(path, tempPath));
+  Descriptor temp(CreateTemporary(target, tempPath));
   if (temp.get() < 0) return false;
   bool ok = true;
   if (gStoreFault == StoreFault::kHalfWritten) {
@@ -123,13 +182,16 @@ bool StoreRegistryFileText(const std::string& path, std::string_view text) {
     ok = WriteAll(temp.get(), text);
   }
   ok = ok && gStoreFault != StoreFault::kSyncFile && ::fsync(temp.get()) == 0;
-  ok = temp.Close() && ok;
-  ok = ok && gStoreFault != StoreFault::kRename && ::rename(tempPath.c_str(), path.c_str()) == 0;
+  // Renamed while still open and locked, so no other store removes it first.
+  ok = ok && gStoreFault != StoreFault::kRename && ::rename(tempPath.c_str(), target.c_str()) == 0;
   if (!ok) {
     ::unlink(tempPath.c_str());
     return false;
   }
-  return gStoreFault != StoreFault::kSyncFolder && SyncFolder(FolderOf(path));
+  // The new file is whole and in place; a folder that cannot be synced
+  // only makes the rename less durable.
+  if (gStoreFault != StoreFault::kSyncFolder) SyncFolder(FolderOf(target));
+  return temp.Close();
 }
 
 void SetStoreFault(StoreFault fault) { gStoreFault = fault; }

@@ -8,18 +8,22 @@
 
 namespace host::registry {
 
-// The file's text, at most kMaxFileBytes: a longer file is cut back to its
-// last whole line within the limit. An empty string when the file does not
-// exist; nothing when it exists but cannot be read.
+// The file's text; an empty string when the file does not exist. Nothing
+// when it cannot be read whole: it is not a regular file (a FIFO, a
+// device, a folder), it is longer than kMaxFileBytes, or a read fails.
 std::optional<std::string> ReadRegistryFileText(const std::string& path);
 
-// Creates the file's folder with its parents and proves it writable by
-// creating and removing a file in it.
+// Creates the folder of the file (of the file a symbolic link at `path`
+// names) with its parents and proves it writable by creating and removing
+// a file in it.
 bool PrepareRegistryFolder(const std::string& path);
 
-// Writes a temporary file in the same folder, syncs it, renames it over
-// `path` and syncs the folder. False on any failure; up to the rename the
-// previous file is untouched and the temporary file is removed.
+// Stores through symbolic links to the file they name. Refuses to replace
+// anything but a regular file its owner left writable. First removes the
+// temporary files that killed stores left beside it, then writes a
+// temporary file in the same folder, syncs it, renames it over the file and
+// syncs the folder. False when the new file is not in place; up to the
+// rename the previous file is untouched and the temporary file is removed.
 bool StoreRegistryFileText(const std::string& path, std::string_view text);
 
 // Test hook: makes the next stores fail at the given step, as a full disk,
@@ -29,7 +33,7 @@ enum class StoreFault {
   kHalfWritten,  // the write stops after half the bytes
   kSyncFile,
   kRename,
-  kSyncFolder,  // after the rename: the new file is complete and in place
+  kSyncFolder,  // after the rename: the new file is whole and in place, so the store succeeds
 };
 void SetStoreFault(StoreFault fault);
 

@@ -199,7 +199,8 @@ TEST_P(Display, ASplatRunningWhenTheGameEndsStopsAndTheBoardTurnsGrey) {
 
 TEST_P(Display, TheNameEntryShowsNothingOfTheGameAroundItsPanelAlsoAfterATurn) {
   Device& device = Boot();
-  play.gamePhase = GameOver;  // 1000 points beat the empty table's fifth entry
+  gameVariables.score = 5000;  // beats the built-in table's fifth entry
+  play.gamePhase = GameOver;
   for (int i = 0; i < 200 && screen != ScreenNameEntry; ++i) Tick(device);
   ASSERT_EQ(modal, ModalNameKeyboard);
   const int f = DeviceFactor();

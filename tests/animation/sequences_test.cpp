@@ -158,6 +158,7 @@ TEST(GameOver, FillsTheBoardBlackCarriesItOffAndHandsOverToTheNameEntry) {
   GameVariables& v = gameVariables;
   v.boardLetters[7] = 3;
   v.leftPipeHeat[1] = 10;
+  v.score = 5000;
   play.gamePhase = GameOver;
   const std::int32_t score = v.score;
   Tick(*device);
@@ -178,7 +179,7 @@ TEST(GameOver, FillsTheBoardBlackCarriesItOffAndHandsOverToTheNameEntry) {
   ASSERT_TRUE(UntilHandOver(*device));
   for (std::int32_t cell = 0; cell < 36; ++cell) EXPECT_EQ(v.boardColours[cell], BallEmpty);
   EXPECT_EQ(v.score, score) << "no hot-pipe bonus and no letters after the end";
-  EXPECT_EQ(screen, ScreenNameEntry) << "1000 beats the empty table's fifth entry";
+  EXPECT_EQ(screen, ScreenNameEntry) << "5000 beats the built-in fifth entry";
   EXPECT_EQ(modal, ModalNameKeyboard);
   EXPECT_EQ(play.gameOverStage, GameOverRunning);
   EXPECT_EQ(play.gameOverFrame, 0);

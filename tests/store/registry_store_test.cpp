@@ -14,10 +14,13 @@
 #include "host/registry.h"
 #include "platform/text_tables.h"
 #include "shell/layers.h"
+#include "tests/store/saved_game.h"
 
 using namespace host;
 
 namespace {
+
+using store_test::SavedHardGame;
 
 constexpr const char16_t* kKeyPath = u"Software\\Quorvane\\Glimmerix\\Swirlywoo2";
 
@@ -54,32 +57,6 @@ class StoreTest : public ::testing::Test {
     RegQueryValueExW(key, name, nullptr, nullptr, bytes.data(), &size);
     RegCloseKey(key);
     return bytes;
-  }
-
-  // A set-up program with a HARD game in progress.
-  static GameVariables SavedHardGame() {
-    GameVariables v{};
-    v.settingsInitialised = 1;
-    v.gamesPlayed = 12;
-    v.soundVolume = 39;
-    v.helpEnabled = 0;
-    v.useKeys = 1;
-    v.soundOn = 1;
-    v.gameMode = GameHard;
-    v.gameSpeed = 2;
-    v.score = 4321;
-    v.level = 3;
-    v.paintColour = BallBlue;
-    v.paintReserve = 50;
-    for (int i = 0; i < 36; ++i) v.boardColours[i] = i % 8;
-    v.boardLetters[35] = 7;
-    v.ballStyle = 3;
-    v.topPipeHeat[2] = 10;
-    v.leftPipeHeat[6] = 4;
-    v.wordSlots[9] = 1;
-    v.panicClock = 77;
-    v.language = Portuguese;
-    return v;
   }
 
   std::filesystem::path folder_;
@@ -171,6 +148,7 @@ TEST_F(StoreTest, ADamagedSavedGameIsNotResumed) {
       {[](GameVariables& v) { v.wordSlots[4] = 2; }, "a word slot of 2"},
       {[](GameVariables& v) { v.panicClock = -3; }, "a clock below 0"},
       {[](GameVariables& v) { v.hotPipeFlags[24] = 5; }, "a hot-pipe flag of 5"},
+      {[](GameVariables& v) { v.score = -1; }, "a negative score"},
   };
   for (const Case& c : cases) {
     GameVariables saved = SavedHardGame();

@@ -1,39 +1,358 @@
+// Damaged values and files, and stores that fail: every value that reads
+// whole is stored back as it was, a file that cannot be read whole is left
+// as it is, and each failure is said in its own box.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/game_variables.h"
+#include "game/hi_scores.h"
+#include "game/play_state.h"
 #include "host/internal/registry_file.h"
+#include "host/registry/registry_text.h"
+#include "platform/text_tables.h"
 #include "shell/layers.h"
 #include "store/registry_store.h"
+#include "tests/store/saved_game.h"
 #include "tests/support/device_fixture.h"
 
 namespace {
 
-bool Logged(const swirly::test::Device& device, const std::string& text) {
+namespace fs = std::filesystem;
+using store_test::SavedHardGame;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr char16_t kGameKey[] = u"Software\\Quorvane\\Glimmerix\\Swirlywoo2";
+const char* const kTableNames[] = {"Prefs", "PrefsHard", "PrefsPanic", "PrefsHeat", "PrefsChroma"};
+
+int Count(const swirly::test::Device& device, const std::string& text) {
   const auto log = device.Log();
-  return std::any_of(log.begin(), log.end(),
-                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& line) {
+    return line.find(text) != std::string::npos;
+  }));
 }
 
-// A registry that cannot be opened shows the failure box; the load goes on
-// as a first run and the store writes nothing.
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+template <class T>
+Bytes BytesOf(const T& record) {
+  const auto* p = reinterpret_cast<const std::uint8_t*>(&record);
+  return Bytes(p, p + sizeof record);
+}
+
+// A table of the player's own, unlike the built-in one and not last
+// inserted at 4.
+HiScoreTable PlayersTable(int mode) {
+  HiScoreTable table{};
+  for (int i = 0; i < HiScoreEntries; ++i) {
+    std::u16string name = u"Player";
+    name += static_cast<char16_t>(u'A' + i);
+    std::copy(name.begin(), name.end(), table.entries[i].name);
+    table.entries[i].score = 90000 - 1000 * i + mode;
+  }
+  table.lastIndex = 2;
+  return table;
+}
+
+struct Value {
+  std::string name;
+  Bytes bytes;
+  bool badHex = false;  // the file holds "g0" for the first byte
+};
+
+// The file as an earlier run left it: another program's key, a value of
+// someone else's in the game's key, then the six values in stored order.
+std::vector<Value> StoredValues() {
+  std::vector<Value> values = {{"Extra", {7, 8, 9}}};
+  for (int mode = 1; mode <= 5; ++mode) {
+    values.push_back({kTableNames[mode - 1], BytesOf(PlayersTable(mode))});
+    if (mode == 1) values.push_back({"GameVariables", BytesOf(SavedHardGame())});
+  }
+  return values;
+}
+
+std::string FileText(const std::vector<Value>& values) {
+  std::string text =
+      "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Other]\n\"Kept\"=dword:00000007\n\n"
+      "[HKEY_CURRENT_USER\\Software\\Quorvane\\Glimmerix\\Swirlywoo2]\n";
+  for (const Value& value : values) {
+    text += "\"" + value.name + "\"=hex:";
+    for (std::size_t i = 0; i < value.bytes.size(); ++i) {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%02x", value.bytes[i]);
+      if (i > 0) text += ',';
+      text += (i == 0 && value.badHex) ? "g0" : hex;
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+Value& Named(std::vector<Value>& values, const std::string& name) {
+  return *std::find_if(values.begin(), values.end(),
+                       [&](const Value& v) { return v.name == name; });
+}
+
+const Bytes* Find(host::registry::Hive& hive, const char16_t* key, const std::u16string& name) {
+  host::registry::RegKeyData* data = host::registry::FindKey(hive, key);
+  host::registry::RegValue* value = data ? host::registry::FindValue(*data, name) : nullptr;
+  return value ? &value->data : nullptr;
+}
+
+std::u16string Wide(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+
+// The program-wide records as at start-up.
+void FreshProgram() {
+  gameVariables = GameVariables{};
+  for (int mode = 1; mode <= 5; ++mode) *HiScoreTableForMode(mode) = HiScoreTable{};
+  play = PlayState{};
+  screen = -1;
+}
+
+std::vector<Bytes> BuiltInTables() {
+  ResetHiScoreTables();
+  std::vector<Bytes> tables;
+  for (int mode = 1; mode <= 5; ++mode) tables.push_back(BytesOf(*HiScoreTableForMode(mode)));
+  return tables;
+}
+
+struct DamagedValues {
+  const char* damage;
+  void (*values)(std::vector<Value>&);  // damage to the values, or null
+  void (*text)(std::string&);           // then to the file's text, or null
+  std::vector<std::string> survive;     // as they were: whole, a longer table its first 144 bytes
+  std::int32_t firstScreen;             // LanguageChoice: the first-run settings, nothing resumed
+};
+
+void Resize(std::vector<Value>& values, const char* name, std::size_t size) {
+  Bytes& bytes = Named(values, name).bytes;
+  const Bytes copy = bytes;
+  bytes.resize(size);
+  for (std::size_t i = copy.size(); i < size; ++i) bytes[i] = copy[i % copy.size()];
+}
+
+const std::vector<std::string> kAll = {"Extra",      "Prefs",     "GameVariables", "PrefsHard",
+                                       "PrefsPanic", "PrefsHeat", "PrefsChroma"};
+const std::vector<std::string> kAllButSettings = {"Extra",      "Prefs",     "PrefsHard",
+                                                  "PrefsPanic", "PrefsHeat", "PrefsChroma"};
+
+TEST(DamagedValues, EveryValueThatReadsWholeIsStoredBackAsItWas) {
+  using V = std::vector<Value>;
+  const DamagedValues cases[] = {
+      {"nothing", nullptr, nullptr, kAll, ScreenGame},
+      {"GameVariables of 629 bytes", [](V& v) { Resize(v, "GameVariables", 629); }, nullptr,
+       kAllButSettings, ScreenLanguageChoice},
+      {"GameVariables of 1256 bytes", [](V& v) { Resize(v, "GameVariables", 1256); }, nullptr,
+       kAllButSettings, ScreenLanguageChoice},
+      {"GameVariables of 0 bytes", [](V& v) { Named(v, "GameVariables").bytes.clear(); }, nullptr,
+       kAllButSettings, ScreenLanguageChoice},
+      {"GameVariables of 300 bytes", [](V& v) { Resize(v, "GameVariables", 300); }, nullptr,
+       kAllButSettings, ScreenLanguageChoice},
+      {"GameVariables with a bad hex byte", [](V& v) { Named(v, "GameVariables").badHex = true; },
+       nullptr, kAllButSettings, ScreenLanguageChoice},
+      {"GameVariables missing",
+       [](V& v) {
+         v.erase(std::find_if(v.begin(), v.end(),
+                              [](const Value& x) { return x.name == "GameVariables"; }));
+       },
+       nullptr,
+       {"Extra"},
+       ScreenLanguageChoice},
+      {"a file cut short in GameVariables",
+       nullptr,
+       [](std::string& text) { text.resize(text.find("\"GameVariables\"") + 400); },
+       {"Extra", "Prefs"},
+       ScreenLanguageChoice},
+      {"a table of 200 bytes", [](V& v) { Resize(v, "Prefs", 200); }, nullptr, kAll, ScreenGame},
+      {"a table with a bad hex byte",
+       [](V& v) { Named(v, "PrefsHard").badHex = true; },
+       nullptr,
+       {"Extra", "Prefs", "GameVariables", "PrefsPanic", "PrefsHeat", "PrefsChroma"},
+       ScreenGame},
+      {"a table of 143 bytes",
+       [](V& v) { Resize(v, "PrefsPanic", 143); },
+       nullptr,
+       {"Extra", "Prefs", "GameVariables", "PrefsHard", "PrefsHeat", "PrefsChroma"},
+       ScreenGame},
+      {"a saved game with a negative score",
+       [](V& v) {
+         GameVariables saved = SavedHardGame();
+         saved.score = -5;
+         Named(v, "GameVariables").bytes = BytesOf(saved);
+       },
+       nullptr, kAll, ScreenMainMenu},
+  };
+  const std::vector<Bytes> builtIn = BuiltInTables();
+  for (const DamagedValues& c : cases) {
+    SCOPED_TRACE(c.damage);
+    swirly::test::Device device(nullptr, 240, 320);
+    std::vector<Value> values = StoredValues();
+    if (c.values) c.values(values);
+    std::string file = FileText(values);
+    if (c.text) c.text(file);
+    std::ofstream(device.RegistryPath(), std::ios::binary) << file;
+    host::registry::SetRegistryFile(device.RegistryPath());
+    FreshProgram();
+
+    LoadStoredValues();
+    EXPECT_EQ(screen, c.firstScreen);
+    SaveRegistryValues();
+    EXPECT_EQ(lastStoreFailed, 0);
+    EXPECT_TRUE(device.Log().empty()) << "no box: " << device.Log().front();
+
+    auto stored = host::registry::ParseRegistryText(ReadFile(device.RegistryPath())).hive;
+    const Bytes* other = Find(stored, u"Software\\Other", u"Kept");
+    EXPECT_TRUE(other != nullptr && *other == Bytes({7, 0, 0, 0})) << "another program's key";
+    const std::vector<Value> original = StoredValues();
+    for (const Value& value : original) {
+      SCOPED_TRACE(value.name);
+      const Bytes* got = Find(stored, kGameKey, Wide(value.name));
+      ASSERT_NE(got, nullptr);
+      const bool survives =
+          std::find(c.survive.begin(), c.survive.end(), value.name) != c.survive.end();
+      const auto table = std::find(std::begin(kTableNames), std::end(kTableNames), value.name);
+      if (survives) {
+        const Bytes& was = Named(values, value.name).bytes;
+        EXPECT_TRUE(std::equal(got->begin(), got->end(), was.begin(), was.begin() + got->size()));
+      } else if (table != std::end(kTableNames)) {
+        EXPECT_EQ(*got, builtIn[static_cast<std::size_t>(table - std::begin(kTableNames))])
+            << "the built-in table, never zeros";
+      } else {
+        GameVariables settings{};
+        std::memcpy(&settings, got->data(), sizeof settings);
+        EXPECT_EQ(settings.soundVolume, 100) << "the first-run settings";
+        EXPECT_EQ(settings.gameMode, GameNone) << "no saved game";
+      }
+    }
+  }
+}
+
+struct DamagedFile {
+  const char* damage;
+  void (*make)(const fs::path& file, const std::string& text);
+  bool valuesRead;  // else "Cannot read values" at the start
+  bool stored;      // else "Cannot store values" and the file as it was
+};
+
+TEST(DamagedFiles, AFileThatCannotBeReadWholeOrWrittenIsLeftAsItIs) {
+  const DamagedFile cases[] = {
+      {"a file over 16 MiB",
+       [](const fs::path& f, const std::string& text) {
+         std::ofstream(f, std::ios::binary)
+             << text << "; " << std::string(host::registry::kMaxFileBytes, '-') << "\n";
+       },
+       false, false},
+      {"a FIFO", [](const fs::path& f, const std::string&) { ::mkfifo(f.c_str(), 0600); }, false,
+       false},
+      {"a folder", [](const fs::path& f, const std::string&) { fs::create_directory(f); }, false,
+       false},
+      {"a read-only file",
+       [](const fs::path& f, const std::string& text) {
+         std::ofstream(f, std::ios::binary) << text;
+         fs::permissions(f, fs::perms::owner_read);
+       },
+       true, false},
+      {"a link to the file elsewhere",
+       [](const fs::path& f, const std::string& text) {
+         const fs::path target = f.parent_path() / "elsewhere" / "registry.reg";
+         fs::create_directory(target.parent_path());
+         std::ofstream(target, std::ios::binary) << text;
+         fs::create_symlink(target, f);
+       },
+       true, true},
+      {"a temporary file a killed store left",
+       [](const fs::path& f, const std::string& text) {
+         std::ofstream(f, std::ios::binary) << text;
+         std::ofstream(f.string() + ".tmp.Ab12Cd", std::ios::binary) << text.substr(0, 99);
+       },
+       true, true},
+  };
+  for (const DamagedFile& c : cases) {
+    SCOPED_TRACE(c.damage);
+    swirly::test::Device device(nullptr, 240, 320);
+    const fs::path file = device.RegistryPath();
+    c.make(file, FileText(StoredValues()));
+    const auto type = fs::symlink_status(file).type();
+    const std::string before = type == fs::file_type::regular ? ReadFile(file) : std::string();
+    host::registry::SetRegistryFile(file.string());
+    FreshProgram();
+
+    LoadStoredValues();
+    EXPECT_EQ(Count(device, "\"Cannot read values\""), c.valuesRead ? 0 : 1);
+    EXPECT_EQ(screen, c.valuesRead ? ScreenGame : ScreenLanguageChoice);
+    gameVariables.soundVolume = 61;
+    SaveRegistryValues();
+    EXPECT_EQ(lastStoreFailed, c.stored ? 0 : 1);
+    EXPECT_EQ(Count(device, "\"Não é possível guardar os valores\""),
+              c.stored || !c.valuesRead ? 0 : 1)
+        << "in the language of the settings read";
+    EXPECT_EQ(Count(device, "\"Cannot store values\""), c.stored || c.valuesRead ? 0 : 1);
+    EXPECT_EQ(fs::symlink_status(file).type(), type) << "never replaced by another kind";
+    if (!c.stored && type == fs::file_type::regular) {
+      EXPECT_EQ(ReadFile(file), before);
+    }
+    if (c.stored) {
+      auto stored = host::registry::ParseRegistryText(ReadFile(file)).hive;
+      const Bytes* settings = Find(stored, kGameKey, u"GameVariables");
+      ASSERT_NE(settings, nullptr);
+      EXPECT_EQ((*settings)[32], 61);
+      std::vector<std::string> left;
+      for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        left.push_back(entry.path().filename().string());
+      }
+      EXPECT_EQ(
+          std::count_if(left.begin(), left.end(),
+                        [](const std::string& n) { return n.find(".tmp.") != std::string::npos; }),
+          0);
+    }
+  }
+}
+
+// A registry that cannot be opened shows one box at the load, which goes
+// on as a first run, and another at the store, which writes nothing.
 TEST(StoreFailure, AnUnopenableKeyIsReportedAndTheGameGoesOn) {
   swirly::test::Device device(nullptr, 240, 320);
   host::registry::SetRegistryFile("/proc/self/no-such-folder/registry.reg");
+  FreshProgram();
   LoadStoredValues();
-  EXPECT_TRUE(Logged(device, "Cannot read values"));
+  EXPECT_EQ(Count(device, "Cannot read values"), 1);
   EXPECT_EQ(screen, ScreenLanguageChoice) << "loaded as if nothing was stored";
   EXPECT_EQ(gameVariables.soundVolume, 100) << "the first-run defaults";
+  EXPECT_EQ(hiScoresEasy.entries[0].score, 8569) << "the built-in tables";
 
   SaveRegistryValues();
-  const auto log = device.Log();
-  EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                          [](const std::string& line) {
-                            return line.find("Cannot read values") != std::string::npos;
-                          }),
-            2);
+  EXPECT_EQ(Count(device, "Cannot store values"), 1);
+  EXPECT_EQ(Count(device, "Cannot read values"), 1);
+  EXPECT_EQ(lastStoreFailed, 1);
+}
+
+TEST(StoreFailure, TheStoreFailureIsSaidInEveryLanguage) {
+  std::vector<std::u16string> texts;
+  for (const std::int32_t language : {0, 1, 2, 3, 4, 5, 6, 42}) {
+    gameVariables.language = language;
+    texts.emplace_back(StoreFailureText());
+  }
+  EXPECT_EQ(texts[0], u"Cannot store values");
+  EXPECT_EQ(texts[7], texts[0]) << "English for a language out of range";
+  std::sort(texts.begin(), texts.begin() + 7);
+  EXPECT_EQ(std::unique(texts.begin(), texts.begin() + 7), texts.begin() + 7)
+      << "seven translations";
 }
 
 }  // namespace

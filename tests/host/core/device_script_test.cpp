@@ -14,6 +14,12 @@ class Script : public ::testing::Test {
   void TearDown() override { device::Stop(); }
 };
 
+std::string Repeated(std::size_t count, const char* character) {
+  std::string out;
+  for (std::size_t i = 0; i < count; ++i) out += character;
+  return out;
+}
+
 std::vector<harness::Received> Input() {
   std::vector<harness::Received> out;
   for (const auto& r : received) {
@@ -82,16 +88,22 @@ TEST_F(Script, CommentsBlankAndBadLinesRunNothingAndBadOnesAreLogged) {
 TEST_F(Script, GarbageLinesNeverCrashAndAreRefused) {
   std::string binary = "\x01\xff\x7f tap \x00 9";
   harness::Boot({"tap 1e3 5", "tap +5 5", "wait 99999999999", "key 0", "key 255", "key",
-                 "shot /nonexistent-folder/x.png", "turn now", std::string(100000, 'x'), binary});
+                 "shot /nonexistent-folder/x.png", "turn now", std::string(100000, 'x'), binary,
+                 "jump " + std::string(150, 'y') + Repeated(200, "é")});
   harness::MakeWindow();
   EXPECT_EQ(harness::Loop(), 0);
   EXPECT_TRUE(Input().empty());
-  ASSERT_EQ(harness::deviceLog.size(), 12u);
+  ASSERT_EQ(harness::deviceLog.size(), 13u);
   EXPECT_EQ(harness::deviceLog[6], "device: shot /nonexistent-folder/x.png");
   EXPECT_EQ(harness::deviceLog[7], "device: shot failed: cannot write /nonexistent-folder/x.png");
-  for (std::size_t i : {0u, 1u, 2u, 3u, 4u, 5u, 8u, 9u, 10u}) {
+  for (std::size_t i : {0u, 1u, 2u, 3u, 4u, 5u, 8u, 9u, 10u, 11u}) {
     EXPECT_EQ(harness::deviceLog[i].rfind("device: ignored: ", 0), 0u) << harness::deviceLog[i];
   }
+  EXPECT_EQ(harness::deviceLog[9], "device: ignored: " + std::string(200, 'x') + " ...")
+      << "a huge line is logged by its first 200 characters";
+  EXPECT_EQ(harness::deviceLog[11],
+            "device: ignored: jump " + std::string(150, 'y') + Repeated(45, "é") + " ...")
+      << "cut between characters, never inside one";
 }
 
 TEST_F(Script, MessageBoxesTakeTheScriptsAnswersInOrderAndAreLogged) {

@@ -1,6 +1,8 @@
 // The swirlywoo2 launcher as a player or a script starts it: its options,
-// repeatable scripted runs and the single running instance.
+// its exit statuses, repeatable scripted runs, headless runs side by side
+// and the single running desktop window.
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -71,6 +73,14 @@ class Launcher : public ::testing::Test {
     return code;
   }
 
+  // A single-instance socket in the runtime folder.
+  bool Listening() const {
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+      if (entry.path().extension() == ".sock") return true;
+    }
+    return false;
+  }
+
   std::string folder_;
 };
 
@@ -88,6 +98,7 @@ TEST_F(Launcher, BadOptionsGetOneLineAndExitStatusTwo) {
       {"--headless=yes"},
       {"--audio-out", "sound.wav"},  // needs the headless device
       {"--script", "/nonexistent/script.txt"},
+      {"--script", folder_},  // a folder is no script
   };
   for (const auto& args : cases) {
     std::string err;
@@ -124,39 +135,104 @@ TEST_F(Launcher, SameScriptAndStartTickGiveTheSameBytes) {
   EXPECT_TRUE(outputs[0] == outputs[1]) << "the screenshots or the sound differ";
 }
 
-TEST_F(Launcher, SecondStartBringsTheFirstToTheFrontAndEnds) {
+// Exit statuses of runs that store: 0 when the values are stored, 1 when
+// they are not; a registry path that is no file never blocks the start.
+TEST_F(Launcher, ARunWhoseStoreFailsEndsWithStatusOne) {
+  const std::string script = folder_ + "/close.txt";
+  std::ofstream(script) << "close\n";  // the window closed from outside stores the values
+  struct Case {
+    const char* registry;
+    void (*make)(const std::string& path);
+    int status;
+    bool cannotRead;
+  };
+  const Case cases[] = {
+      {"a fresh file", nullptr, 0, false},
+      {"a read-only file",
+       [](const std::string& path) {
+         std::ofstream(path) << "REGEDIT4\n";
+         std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+       },
+       1, false},
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, 1,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.registry);
+    const std::string registry = folder_ + "/registry.reg";
+    std::filesystem::remove(registry);
+    if (c.make) c.make(registry);
+    std::string err;
+    EXPECT_EQ(RunToEnd({"--script", script, "--screen", "240x320", "--registry", registry}, &err),
+              c.status)
+        << err;
+    EXPECT_EQ(err.find("\"Cannot read values\" -> ok") != std::string::npos, c.cannotRead) << err;
+    EXPECT_EQ(err.find("\"Cannot store values\" -> ok") != std::string::npos, c.status == 1) << err;
+  }
+}
+
+// The first run stays inside its script (read from a FIFO) while the second
+// runs from start to end.
+TEST_F(Launcher, TwoHeadlessRunsAtOnceBothRunTheirScripts) {
   std::string fifo = folder_ + "/script.fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   std::string firstErr = folder_ + "/first.txt";
-  pid_t first = Start({"--script", fifo, "--registry", folder_ + "/registry.reg"}, firstErr);
-  std::ofstream script(fifo);  // opens once the first instance reads the script
+  pid_t first = Start({"--script", fifo, "--registry", folder_ + "/first.reg"}, firstErr);
+  std::ofstream script(fifo);  // opens once the first run reads the script
   script << "wait 10" << std::endl;
-
-  // The first instance listens once its window exists.
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  auto listening = [&] {
-    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
-      if (entry.path().extension() == ".sock") return true;
-    }
-    return false;
-  };
-  while (!listening() && std::chrono::steady_clock::now() < deadline) {
+  while (Slurp(firstErr).find("device: wait 10") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  ASSERT_TRUE(listening());
+  ASSERT_NE(Slurp(firstErr).find("device: wait 10"), std::string::npos);
+  EXPECT_FALSE(Listening()) << "a headless run neither listens nor polls for other starts";
+
+  std::string second = folder_ + "/second.txt";
+  std::ofstream(second) << "wait 600\ntap 100 100\n";
+  std::string secondErr;
+  EXPECT_EQ(RunToEnd({"--script", second, "--registry", folder_ + "/second.reg"}, &secondErr), 0);
+  EXPECT_NE(secondErr.find("device: tap 100 100\ndevice: end of script"), std::string::npos)
+      << secondErr;
+
+  script << "tap 5 5" << std::endl;
+  script.close();  // the script's end quits the first run
+  EXPECT_EQ(Finish(first), 0);
+  EXPECT_NE(Slurp(firstErr).find("device: tap 5 5\ndevice: end of script"), std::string::npos)
+      << Slurp(firstErr);
+}
+
+// Desktop windows on SDL's dummy video driver: a second start hands over
+// to the first with one line; a headless run beside them runs its script.
+TEST_F(Launcher, ASecondDesktopStartHandsOverToTheFirstWithOneLine) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::string firstErr = folder_ + "/first.txt";
+  pid_t first = Start({"--screen", "240x320", "--registry", folder_ + "/desktop.reg"}, firstErr);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!Listening() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_TRUE(Listening()) << Slurp(firstErr);
 
   std::string secondErr;
-  EXPECT_EQ(RunToEnd({"--headless", "--registry", folder_ + "/registry.reg"}, &secondErr), 0);
-  EXPECT_EQ(secondErr.find("end of script"), std::string::npos)
-      << "the second start ran a program of its own: " << secondErr;
+  EXPECT_EQ(RunToEnd({"--screen", "240x320", "--registry", folder_ + "/desktop.reg"}, &secondErr),
+            0);
+  EXPECT_EQ(secondErr, "swirlywoo2: already running; brought its window to the front\n");
 
-  script << "wait 10" << std::endl;
-  script.close();  // the script's end quits the first instance
-  EXPECT_EQ(Finish(first), 0);
-  EXPECT_NE(Slurp(firstErr).find("device: brought to the front by a second start"),
-            std::string::npos)
-      << Slurp(firstErr);
-  EXPECT_FALSE(listening()) << "the socket is removed when the window goes";
+  std::string script = folder_ + "/script.txt";
+  std::ofstream(script) << "wait 100\n";
+  std::string headlessErr;
+  EXPECT_EQ(RunToEnd({"--script", script, "--registry", folder_ + "/headless.reg"}, &headlessErr),
+            0);
+  EXPECT_NE(headlessErr.find("device: wait 100\ndevice: end of script"), std::string::npos)
+      << "a headless run is a device of its own: " << headlessErr;
+
+  kill(first, SIGTERM);  // as the desktop's close: the window is destroyed
+  EXPECT_EQ(Finish(first), 0) << Slurp(firstErr);
+  EXPECT_FALSE(Listening()) << "the socket is removed when the window goes";
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The registry calls over a real file: round trips, queries, the store that
 // never tears the previous file, damaged files and folders that cannot be
 // written.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -220,10 +223,10 @@ TEST_F(RegistryFileTest, AFailedStoreLeavesThePreviousFileIntact) {
   EXPECT_EQ(got, Pattern(628, 3));
 }
 
-TEST_F(RegistryFileTest, AFailedFolderSyncReportsAnErrorOverAWholeNewFile) {
+TEST_F(RegistryFileTest, AFailedFolderSyncAfterTheRenameIsNotAFailedStore) {
   ASSERT_EQ(Store(u"Prefs", Pattern(144, 1)), ERROR_SUCCESS);
   registry::SetStoreFault(registry::StoreFault::kSyncFolder);
-  EXPECT_EQ(Store(u"Prefs", Pattern(144, 2)), ERROR_WRITE_FAULT);
+  EXPECT_EQ(Store(u"Prefs", Pattern(144, 2)), ERROR_SUCCESS);
   registry::SetStoreFault(registry::StoreFault::kNone);
   registry::SetRegistryFile(file_.string());
   Bytes got;
@@ -241,10 +244,11 @@ TEST_F(RegistryFileTest, ADamagedFileIsOnlyReplacedByAStoreThatKeepsItsReadableV
   Bytes got;
   ASSERT_EQ(Load(u"Prefs", got, 144), ERROR_SUCCESS);
   EXPECT_EQ(got, (Bytes{0x0a, 0x0b}));
-  EXPECT_EQ(Load(u"PrefsHard", got, 144), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(Load(u"PrefsHard", got, 144), ERROR_INVALID_DATA) << "not readable, not missing";
   EXPECT_EQ(ReadFile(file_), damaged);
 
   ASSERT_EQ(Store(u"PrefsHard", {9}), ERROR_SUCCESS);
+  EXPECT_EQ(Load(u"Missing", got, 144), ERROR_FILE_NOT_FOUND) << "the stored file is whole";
   const std::string text = ReadFile(file_);
   const auto parsed = registry::ParseRegistryText(text);
   EXPECT_TRUE(parsed.whole);
@@ -253,31 +257,47 @@ TEST_F(RegistryFileTest, ADamagedFileIsOnlyReplacedByAStoreThatKeepsItsReadableV
   EXPECT_EQ(text.find("GameVariables"), std::string::npos);
 }
 
-TEST_F(RegistryFileTest, AnOversizedFileIsReadUpToTheSizeLimit) {
+// Whatever cannot be read whole fails the open at once (a FIFO never
+// blocks it) and is still there, as it was, after a store was tried.
+TEST_F(RegistryFileTest, AFileThatCannotBeReadWholeIsNeitherUsedNorReplaced) {
   fs::create_directories(file_.parent_path());
-  std::string text =
+  const std::string header =
       "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quorvane\\Glimmerix\\Swirlywoo2]\n"
       "\"Prefs\"=hex:01\n";
-  const std::string filler = "; " + std::string(1000, '-') + "\n";
-  while (text.size() < registry::kMaxFileBytes) text += filler;
-  text += "\"PrefsHard\"=hex:02\n";
-  WriteFile(file_, text);
-  Bytes got;
-  ASSERT_EQ(Load(u"Prefs", got, 144), ERROR_SUCCESS);
-  EXPECT_EQ(got, Bytes{1});
-  EXPECT_EQ(Load(u"PrefsHard", got, 144), ERROR_FILE_NOT_FOUND);
-}
-
-TEST_F(RegistryFileTest, AFileThatCannotBeReadIsNeitherUsedNorReplaced) {
-  fs::create_directories(file_);
-  HKEY key = reinterpret_cast<HKEY>(1);
-  EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kGameKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                            &key, nullptr),
-            ERROR_ACCESS_DENIED);
-  EXPECT_EQ(key, nullptr);
-  EXPECT_EQ(RegSetValueExW(HKEY_CURRENT_USER, u"x", 0, REG_BINARY, nullptr, 0),
-            ERROR_ACCESS_DENIED);
-  EXPECT_TRUE(fs::is_directory(file_));
+  struct Case {
+    const char* reason;
+    void (*make)(const fs::path& file, const std::string& header);
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& f, const std::string&) { fs::create_directories(f); }},
+      {"a FIFO",
+       [](const fs::path& f, const std::string&) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+      {"a link to a device",
+       [](const fs::path& f, const std::string&) { fs::create_symlink("/dev/zero", f); }},
+      {"over the size limit",
+       [](const fs::path& f, const std::string& text) {
+         WriteFile(f, text + std::string(registry::kMaxFileBytes, ';'));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    fs::remove_all(file_);
+    c.make(file_, header);
+    const auto before = fs::symlink_status(file_).type();
+    const auto size = before == fs::file_type::regular ? fs::file_size(file_) : 0;
+    registry::SetRegistryFile(file_.string());
+    HKEY key = reinterpret_cast<HKEY>(1);
+    EXPECT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kGameKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                              &key, nullptr),
+              ERROR_ACCESS_DENIED);
+    EXPECT_EQ(key, nullptr);
+    const BYTE one = 1;
+    EXPECT_EQ(RegSetValueExW(HKEY_CURRENT_USER, u"x", 0, REG_BINARY, &one, 1), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(fs::symlink_status(file_).type(), before);
+    if (before == fs::file_type::regular) {
+      EXPECT_EQ(fs::file_size(file_), size);
+    }
+  }
 }
 
 TEST_F(RegistryFileTest, AFolderThatCannotBeCreatedOrWrittenFailsTheOpen) {
@@ -318,6 +338,66 @@ TEST_F(RegistryFileTest, ASecondRegistryFileStartsFromItsOwnValues) {
   registry::SetRegistryFile(other.string());
   ASSERT_EQ(Load(u"Prefs", got, 144), ERROR_SUCCESS);
   EXPECT_EQ(got, Bytes{2});
+}
+
+TEST_F(RegistryFileTest, AStoreGoesThroughSymbolicLinksToTheirTarget) {
+  fs::create_directories(file_.parent_path());
+  fs::create_directories(dir_ / "real");
+  const std::vector<std::pair<const char*, fs::path>> links = {
+      {"an absolute link", dir_ / "real" / "absolute.reg"},
+      {"a relative link", fs::path("..") / ".." / ".." / "real" / "relative.reg"},
+  };
+  for (const auto& [reason, target] : links) {
+    SCOPED_TRACE(reason);
+    fs::remove(file_);
+    fs::create_symlink(target, file_);
+    registry::SetRegistryFile(file_.string());
+    ASSERT_EQ(Store(u"Prefs", Pattern(144, 4)), ERROR_SUCCESS) << "a dangling link gets its file";
+    ASSERT_EQ(Store(u"PrefsHard", Pattern(144, 5)), ERROR_SUCCESS);
+    EXPECT_TRUE(fs::is_symlink(file_)) << "the link is kept";
+    EXPECT_EQ(fs::read_symlink(file_), target);
+    registry::SetRegistryFile(fs::canonical(file_).string());
+    Bytes got;
+    ASSERT_EQ(Load(u"Prefs", got, 144), ERROR_SUCCESS);
+    EXPECT_EQ(got, Pattern(144, 4));
+    ASSERT_EQ(Load(u"PrefsHard", got, 144), ERROR_SUCCESS);
+    EXPECT_EQ(got, Pattern(144, 5));
+  }
+}
+
+TEST_F(RegistryFileTest, AReadOnlyFileIsReadButNeverReplaced) {
+  ASSERT_EQ(Store(u"Prefs", Pattern(144, 1)), ERROR_SUCCESS);
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read);
+  const std::string before = ReadFile(file_);
+  registry::SetRegistryFile(file_.string());
+  Bytes got;
+  ASSERT_EQ(Load(u"Prefs", got, 144), ERROR_SUCCESS);
+  EXPECT_EQ(got, Pattern(144, 1));
+  EXPECT_EQ(Store(u"Prefs", Pattern(144, 2)), ERROR_WRITE_FAULT);
+  EXPECT_EQ(ReadFile(file_), before);
+  EXPECT_EQ(fs::status(file_).permissions(), fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"registry.reg"});
+}
+
+// A store killed before its rename leaves its temporary file; the next
+// store removes it, but never one that a live store holds.
+TEST_F(RegistryFileTest, AStoreRemovesTheTemporaryFilesOfKilledStores) {
+  ASSERT_EQ(Store(u"Prefs", {1}), ERROR_SUCCESS);
+  const fs::path folder = file_.parent_path();
+  for (const char* name : {"registry.reg.tmp.a1B2c3", "registry.reg.tmp.held01",
+                           "registry.reg.tmp.longer7", "other.reg.tmp.a1B2c3"}) {
+    WriteFile(folder / name, "REGEDIT4\n");
+  }
+  const int held = ::open((folder / "registry.reg.tmp.held01").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  ASSERT_EQ(Store(u"Prefs", {2}), ERROR_SUCCESS);
+  ::close(held);
+  std::vector<std::string> left = FolderEntries();
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left,
+            (std::vector<std::string>{"other.reg.tmp.a1B2c3", "registry.reg",
+                                      "registry.reg.tmp.held01", "registry.reg.tmp.longer7"}));
 }
 
 TEST_F(RegistryFileTest, ValuesTheFileCannotHoldAreRefused) {
