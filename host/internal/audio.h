@@ -37,4 +37,9 @@ bool OpenWaveFileOutput(const std::string& path);
 void AdvanceVirtualClock(std::uint32_t milliseconds);
 void CloseWaveFileOutput();
 
+// The sound as a process starts with it: both outputs closed, no output
+// selected, the mixer closed at full master volume, nothing carried. For a
+// process that runs the program more than once (the tests).
+void ResetAudio();
+
 }  // namespace host::audio

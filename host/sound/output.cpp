@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "host/sound/mixer.h"
+
 namespace host::audio {
 
 namespace {
@@ -146,6 +148,15 @@ void CloseWaveFileOutput() {
   }
   std::fclose(wave.file);
   wave = WaveFile{};
+}
+
+void ResetAudio() {
+  CloseDeviceOutput();
+  CloseWaveFileOutput();
+  SelectOutput(Output::None);
+  MixerClose();
+  MixerSetMaster(kFullLevel);
+  carriedMs = 0;
 }
 
 }  // namespace host::audio

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "host/core/device.h"
+#include "host/internal/audio.h"
 #include "host/internal/registry_file.h"
 #include "host/window.h"
 
@@ -72,6 +73,7 @@ Device::Device(const BootOptions& options) : shared_(std::make_unique<Shared>())
 
   host::SetResourceTable(options.resources.value_or(host::ProgramResourceTable()));
   host::registry::SetRegistryFile(s.registryPath);
+  host::audio::ResetAudio();
 
   host::device::DeviceOptions device;
   device.screenWidth = options.width;

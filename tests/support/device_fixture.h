@@ -8,7 +8,8 @@
 // has finished the command and waits for the next one (or has ended). In
 // between, the test may read and write program-wide state, the framebuffer
 // and the registry file freely. Every boot gets a fresh temporary folder
-// holding the registry file and the single-instance sockets.
+// holding the registry file and the single-instance sockets, and the sound
+// as a fresh process has it.
 //
 //   swirly::test::Device device(WinMain, 240, 320);
 //   device.Run("tap 120 160");

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,9 +94,22 @@ Bytes Pcm16(const Samples& samples) {
 // A 16-bit mono sound at the output rate.
 Bytes Mono16(const Samples& samples) { return MakeWave({.bits = 16}, Pcm16(samples)); }
 
-// Installs WAVE resources 1, 2, ... with the given files for one test.
+// Installs WAVE resources 1, 2, ... with the given files for one test, on
+// the sound a fresh process has; the audio driver choice is put back after.
 class SoundTest : public ::testing::Test {
  protected:
+  void SetUp() override {
+    if (const char* driver = std::getenv("SDL_AUDIODRIVER")) savedDriver_ = driver;
+    host::audio::ResetAudio();
+  }
+  void TearDown() override {
+    if (savedDriver_) {
+      setenv("SDL_AUDIODRIVER", savedDriver_->c_str(), 1);
+    } else {
+      unsetenv("SDL_AUDIODRIVER");
+    }
+  }
+
   void Install(std::vector<Bytes> files) {
     files_ = std::move(files);
     table_.clear();
@@ -122,6 +136,7 @@ class SoundTest : public ::testing::Test {
   std::vector<ResourceEntry> table_;
   hssSound sound_;
   hssSpeaker speaker_;
+  std::optional<std::string> savedDriver_;
 };
 
 // Expands mono samples to the interleaved stereo the mixer holds.

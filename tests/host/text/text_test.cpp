@@ -84,6 +84,15 @@ struct ScopedFont {
   HFONT font;
 };
 
+// Resolves the test's fonts against other sources, and later tests' fonts
+// against the default ones again.
+struct ScopedFontSources {
+  explicit ScopedFontSources(const text::FontSources& sources) { text::UseFontSources(sources); }
+  ~ScopedFontSources() { text::UseFontSources(text::FontSources{}); }
+  ScopedFontSources(const ScopedFontSources&) = delete;
+  ScopedFontSources& operator=(const ScopedFontSources&) = delete;
+};
+
 TEST(FontResolution, TahomaAtTheGameHeightsAndWeightsIsWineTahoma) {
   if (!WineTahomaInstalled()) GTEST_SKIP() << "fonts-wine is not installed";
   struct Case {
@@ -137,7 +146,7 @@ TEST(FontResolution, NegativeHeightIsTheCharacterHeight) {
 }
 
 TEST(FontResolution, WithoutWineFontsTahomaFallsBackToDejaVuSans) {
-  text::UseFontSources(text::FontSources{{}, true});
+  ScopedFontSources withoutWine(text::FontSources{{}, true});
   ScopedFont normal(MakeFont(15, FW_NORMAL));
   ScopedFont bold(MakeFont(15, FW_BOLD));
   EXPECT_EQ(FileName(text::FaceFileOf(text::FacesOf(normal.font), U'A')), "DejaVuSans.ttf");
@@ -150,7 +159,7 @@ TEST(FontResolution, WithoutWineFontsTahomaFallsBackToDejaVuSans) {
 }
 
 TEST(FontResolution, NoUsableFontWarnsOnceAndDrawsNothing) {
-  text::UseFontSources(text::FontSources{{"/nonexistent/swirly-fonts"}, false});
+  ScopedFontSources noFonts(text::FontSources{{"/nonexistent/swirly-fonts"}, false});
   testing::internal::CaptureStderr();
   HFONT a = MakeFont(15, FW_NORMAL);
   HFONT b = MakeFont(18, FW_BOLD);
