@@ -41,6 +41,7 @@ LRESULT Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 // A window whose timer runs the game tick; the first tick is called
 // directly, as the game screen's first paint does.
 int TimerProgram(HINSTANCE instance, HINSTANCE, LPWSTR, int showCommand) {
+  ticks = 0;
   game_test::ResetWorld();
   ResetHiScoreTables();
   gameVariables.gameMode = GameEasy;
