@@ -3,8 +3,8 @@
 // process started, so a case sees the program as a fresh process does,
 // whether it runs alone (as CTest runs it), after others or shuffled.
 //
-// The picture bank's handles are left out: the program's end frees them and
-// sets them to null.
+// check_program_records.cmake (a test) finds any record of the library
+// missing here, and names the few left out on purpose.
 #include <gtest/gtest.h>
 
 #include <array>
