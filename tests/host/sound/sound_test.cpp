@@ -1,5 +1,7 @@
 // The sound library: WAVE decoding, mixing, volumes, suspend and resume,
 // and the WAVE file the headless device records.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -361,7 +363,9 @@ Bytes ReadFile(const std::filesystem::path& path) {
 }
 
 TEST_F(SoundTest, WaveFileRecordsVirtualTime) {
-  const auto path = std::filesystem::path(SWIRLY_BINARY_DIR) / "sound_test_out.wav";
+  // Named for the process, so that copies of this binary run side by side.
+  const auto path = std::filesystem::path(SWIRLY_BINARY_DIR) /
+                    ("sound_test_out_" + std::to_string(getpid()) + ".wav");
   ASSERT_EQ(LoadOne(Mono16({1000, -1000, 500})), 0);
   speaker_.open(22050, 8, true, 3, 8);
   speaker_.playSound(&sound_, 0);
