@@ -45,20 +45,34 @@ struct GdiObject {
 };
 
 // Pixels are 0x00RRGGBB, row-major, top row first, no padding.
+//
+// A picture loaded from the resources borrows its pixels from the linked
+// table and copies them into its own only when something first writes to
+// it, so loading costs neither a copy nor fresh memory. Read through
+// Bits() or the const Row(); the non-const Row() is the way to write.
 struct Bitmap final : GdiObject {
   Bitmap(int w, int h)
       : GdiObject(ObjectKind::Bitmap),
         width(w),
         height(h),
         pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0) {}
+  // Borrows w x h pixels that outlive the picture.
+  Bitmap(int w, int h, const std::uint32_t* borrowedPixels)
+      : GdiObject(ObjectKind::Bitmap), width(w), height(h), borrowed(borrowedPixels) {}
   int width;
   int height;
-  std::vector<std::uint32_t> pixels;
+  std::vector<std::uint32_t> pixels;  // own pixels; empty while borrowing
+  const std::uint32_t* borrowed = nullptr;
 
-  std::uint32_t* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
-  const std::uint32_t* Row(int y) const {
+  const std::uint32_t* Bits() const { return borrowed != nullptr ? borrowed : pixels.data(); }
+  std::uint32_t* Row(int y) {
+    if (borrowed != nullptr) {
+      pixels.assign(borrowed, borrowed + static_cast<std::size_t>(width) * height);
+      borrowed = nullptr;
+    }
     return pixels.data() + static_cast<std::size_t>(y) * width;
   }
+  const std::uint32_t* Row(int y) const { return Bits() + static_cast<std::size_t>(y) * width; }
 };
 
 struct Brush final : GdiObject {

@@ -14,7 +14,7 @@
 namespace host {
 
 enum class ResourceType : std::uint16_t {
-  Bitmap = 2,       // PNG bytes (8-bit RGB or RGBA; alpha is ignored)
+  Bitmap = 2,       // a picture record (below)
   Icon = 3,         // PNG bytes
   Accelerator = 9,  // AcceleratorEntry records
   GroupIcon = 14,   // uint16 count, then that many uint16 icon identifiers
@@ -32,6 +32,18 @@ struct AcceleratorEntry {
   WORD key;
   WORD command;
 };
+
+// A picture record: this header, then width x height pixels as native
+// 32-bit words 0x00RRGGBB (the top byte zero), rows from the top, no
+// padding. The generator writes the pixels of each picture 16-byte aligned,
+// the way the drawing library reads them in place.
+struct PictureHeader {
+  char magic[4];  // kPictureMagic
+  std::uint32_t width;
+  std::uint32_t height;
+  std::uint32_t reserved;  // 0
+};
+inline constexpr char kPictureMagic[4] = {'S', 'W', 'P', 'X'};
 
 struct ResourceEntry {
   ResourceType type;

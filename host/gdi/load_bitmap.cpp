@@ -1,11 +1,9 @@
-// Pictures from the resource table: PNG bytes decoded with libpng's
-// simplified reader, which reports damaged input as an error instead of
-// aborting. Alpha is dropped; colours stay exactly as stored.
+// Pictures from the resource table. A picture record is stored as the
+// drawing library holds pixels, so loading one borrows its pixels from the
+// table (see Bitmap) instead of decoding or copying them.
 
-#include <png.h>
-
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "host/gdi/internal.h"
@@ -16,30 +14,29 @@ namespace host {
 namespace {
 
 // Larger pictures than the drawing library creates are refused.
-constexpr png_uint_32 kMaxSide = 16384;
+constexpr std::uint32_t kMaxSide = 16384;
 constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;
 
-Bitmap* Decode(const std::uint8_t* data, std::size_t size) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_memory(&image, data, size) == 0) {
-    png_image_free(&image);
+Bitmap* FromRecord(const std::uint8_t* data, std::size_t size) {
+  PictureHeader header;
+  if (size < sizeof header) return nullptr;
+  std::memcpy(&header, data, sizeof header);
+  if (std::memcmp(header.magic, kPictureMagic, sizeof header.magic) != 0 || header.width == 0 ||
+      header.height == 0 || header.width > kMaxSide || header.height > kMaxSide ||
+      std::uint64_t{header.width} * header.height > kMaxPixels) {
     return nullptr;
   }
-  if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide ||
-      std::uint64_t{image.width} * image.height > kMaxPixels) {
-    png_image_free(&image);
-    return nullptr;
+  const std::uint64_t count = std::uint64_t{header.width} * header.height;
+  if (size - sizeof header != count * sizeof(std::uint32_t)) return nullptr;
+  const int width = static_cast<int>(header.width);
+  const int height = static_cast<int>(header.height);
+  const std::uint8_t* bits = data + sizeof header;
+  if (reinterpret_cast<std::uintptr_t>(bits) % alignof(std::uint32_t) == 0) {
+    return new Bitmap(width, height, reinterpret_cast<const std::uint32_t*>(bits));
   }
-  // Bytes in the order that reads as 0xAARRGGBB in one native word.
-  image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-  auto* bitmap = new Bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
-  if (png_image_finish_read(&image, nullptr, bitmap->pixels.data(), 0, nullptr) == 0) {
-    png_image_free(&image);
-    delete bitmap;
-    return nullptr;
-  }
-  for (std::uint32_t& p : bitmap->pixels) p &= 0x00FFFFFF;
+  // A table not laid out as the generator lays it out is copied instead.
+  auto* bitmap = new Bitmap(width, height);
+  std::memcpy(bitmap->pixels.data(), bits, count * sizeof(std::uint32_t));
   return bitmap;
 }
 
@@ -49,8 +46,8 @@ HBITMAP LoadBitmapW(HINSTANCE, std::uintptr_t bitmapId) {
   if (bitmapId > std::numeric_limits<std::uint32_t>::max()) return nullptr;
   const ResourceEntry* entry =
       FindResource(ResourceType::Bitmap, static_cast<std::uint32_t>(bitmapId));
-  if (entry == nullptr || entry->data == nullptr || entry->size == 0) return nullptr;
-  Bitmap* bitmap = Decode(entry->data, entry->size);
+  if (entry == nullptr || entry->data == nullptr) return nullptr;
+  Bitmap* bitmap = FromRecord(entry->data, entry->size);
   if (bitmap != nullptr) CountObjectCreated(ObjectKind::Bitmap);
   return bitmap;
 }

@@ -202,7 +202,8 @@ COLORREF GetPixel(HDC dc, int x, int y) {
       y >= dc->bitmap->height) {
     return CLR_INVALID;
   }
-  return ToColorRef(dc->bitmap->Row(y)[x]);
+  const Bitmap& picture = *dc->bitmap;
+  return ToColorRef(picture.Row(y)[x]);
 }
 
 }  // namespace host

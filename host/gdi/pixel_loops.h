@@ -28,7 +28,7 @@ struct SourceView {
   }
 };
 
-inline SourceView ViewOf(const Bitmap& b) { return SourceView{b.pixels.data(), b.width, 0, 0}; }
+inline SourceView ViewOf(const Bitmap& b) { return SourceView{b.Bits(), b.width, 0, 0}; }
 
 // A copy of the part r of b, for copies whose source and target overlap.
 struct SourceCopy {

@@ -48,10 +48,11 @@ void AddPictures(Blob& blob, std::span<const art::Picture> pictures) {
   for (const art::Picture& picture : pictures) {
     if (picture.normalId != 0) {
       blob.Add("Bitmap", picture.normalId,
-               resgen::EncodePng(resgen::RenderPicture(picture, false)));
+               resgen::EncodePicture(resgen::RenderPicture(picture, false)));
     }
     if (picture.doubleId != 0 && !resgen::IsShared(picture)) {
-      blob.Add("Bitmap", picture.doubleId, resgen::EncodePng(resgen::RenderPicture(picture, true)));
+      blob.Add("Bitmap", picture.doubleId,
+               resgen::EncodePicture(resgen::RenderPicture(picture, true)));
     }
   }
 }

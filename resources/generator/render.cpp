@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+
+#include "host/resource.h"
 
 namespace resgen {
 
@@ -85,24 +88,21 @@ Image RenderPicture(const art::Picture& picture, bool doubled) {
   return image;
 }
 
-std::vector<std::uint8_t> EncodePng(const Image& image) {
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height);
-  cairo_surface_flush(surface);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < image.height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-    for (int x = 0; x < image.width; ++x) {
-      const std::uint8_t* p = &image.rgb[(static_cast<std::size_t>(y) * image.width + x) * 3];
-      row[x] = 0xFF000000u | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
-    }
+std::vector<std::uint8_t> EncodePicture(const Image& image) {
+  host::PictureHeader header{};
+  std::memcpy(header.magic, host::kPictureMagic, sizeof header.magic);
+  header.width = static_cast<std::uint32_t>(image.width);
+  header.height = static_cast<std::uint32_t>(image.height);
+  const std::size_t count = static_cast<std::size_t>(image.width) * image.height;
+  std::vector<std::uint8_t> record(sizeof header + count * sizeof(std::uint32_t));
+  std::memcpy(record.data(), &header, sizeof header);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint8_t* p = &image.rgb[i * 3];
+    const std::uint32_t pixel =
+        (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | std::uint32_t{p[2]};
+    std::memcpy(record.data() + sizeof header + i * sizeof pixel, &pixel, sizeof pixel);
   }
-  cairo_surface_mark_dirty(surface);
-  std::vector<std::uint8_t> png;
-  cairo_surface_write_to_png_stream(surface, AppendBytes, &png);
-  cairo_surface_destroy(surface);
-  return png;
+  return record;
 }
 
 std::vector<std::uint8_t> EncodePngWithAlpha(int size, void (*draw)(cairo_t*, double)) {

@@ -112,6 +112,32 @@ struct Decoded {
   const std::uint8_t* At(int x, int y) const { return &rgb[(std::size_t(y) * width + x) * 3]; }
 };
 
+// A picture record's colours; not ok when the record is malformed.
+Decoded DecodePicture(const host::ResourceEntry* entry) {
+  Decoded d;
+  host::PictureHeader header;
+  if (entry->size < sizeof header) return d;
+  std::memcpy(&header, entry->data, sizeof header);
+  const std::size_t count = std::size_t{header.width} * header.height;
+  if (std::memcmp(header.magic, host::kPictureMagic, 4) != 0 || header.reserved != 0 ||
+      entry->size != sizeof header + count * 4) {
+    return d;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    std::uint32_t p;
+    std::memcpy(&p, entry->data + sizeof header + i * 4, 4);
+    if ((p >> 24) != 0) return d;
+    d.rgb.push_back(static_cast<std::uint8_t>(p >> 16));
+    d.rgb.push_back(static_cast<std::uint8_t>(p >> 8));
+    d.rgb.push_back(static_cast<std::uint8_t>(p));
+  }
+  d.ok = true;
+  d.width = static_cast<int>(header.width);
+  d.height = static_cast<int>(header.height);
+  return d;
+}
+
+// PNG bytes (the icons).
 Decoded DecodePng(const host::ResourceEntry* entry) {
   Decoded d;
   png_image image;
@@ -148,7 +174,7 @@ TEST_F(ResourceTable, GameScreenSlotsHaveTheirPicturesAtTheirSizes) {
       }
       const host::ResourceEntry* entry = FindResource(ResourceType::Bitmap, id);
       ASSERT_NE(entry, nullptr) << "id " << id;
-      const Decoded d = DecodePng(entry);
+      const Decoded d = DecodePicture(entry);
       ASSERT_TRUE(d.ok) << "id " << id;
       const int scale = set == 1 && !Shared(slot.ids) ? 2 : 1;
       EXPECT_EQ(d.width, slot.width * scale) << "id " << id;
@@ -169,7 +195,7 @@ TEST_F(ResourceTable, KeyedPicturesHaveNoFringeOfTheKeyColour) {
       SCOPED_TRACE(slot.name + " id " + std::to_string(id));
       const host::ResourceEntry* entry = FindResource(ResourceType::Bitmap, id);
       ASSERT_NE(entry, nullptr);
-      const Decoded d = DecodePng(entry);
+      const Decoded d = DecodePicture(entry);
       ASSERT_TRUE(d.ok);
       int keyPixels = 0;
       int fringe = 0;
@@ -203,7 +229,7 @@ TEST_F(ResourceTable, SideColumnOverlayIsKeyedOverItsTwoWindows) {
     const host::ResourceEntry* entry =
         FindResource(ResourceType::Bitmap, set == 0 ? ids.normal : ids.doubled);
     ASSERT_NE(entry, nullptr);
-    const Decoded d = DecodePng(entry);
+    const Decoded d = DecodePicture(entry);
     ASSERT_TRUE(d.ok);
     const int s = set + 1;
     auto inside = [s](int x, int y, int left, int top, int w, int h) {
@@ -232,7 +258,7 @@ TEST_F(ResourceTable, LetterCoinsKeepToTheirMiddleSquare) {
         SCOPED_TRACE("id " + std::to_string(id));
         const host::ResourceEntry* entry = FindResource(ResourceType::Bitmap, id);
         ASSERT_NE(entry, nullptr);
-        const Decoded d = DecodePng(entry);
+        const Decoded d = DecodePicture(entry);
         ASSERT_TRUE(d.ok);
         const int s = set + 1;
         int outside = 0;

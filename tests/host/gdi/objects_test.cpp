@@ -2,9 +2,9 @@
 // loaded from the resource table.
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "host/resource.h"
@@ -143,96 +143,100 @@ TEST(Objects, AThousandFillsLeakNothing) {
   EXPECT_EQ(canvas.At(7, 14), RGB(999 & 0xFF, 0, 0));
 }
 
-// PNG bytes of a picture written by libpng itself.
-std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba,
-                                    bool alpha) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(width);
-  image.height = static_cast<png_uint_32>(height);
-  image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-  std::vector<std::uint8_t> pixels;
-  for (std::size_t i = 0; i < rgba.size(); i += 4) {
-    pixels.insert(pixels.end(), rgba.begin() + static_cast<std::ptrdiff_t>(i),
-                  rgba.begin() + static_cast<std::ptrdiff_t>(i + (alpha ? 4 : 3)));
+// A picture record as the generator writes it, starting at byte `offset`
+// of the returned bytes.
+std::vector<std::uint8_t> Record(std::uint32_t width, std::uint32_t height,
+                                 const std::vector<std::uint32_t>& pixels, std::size_t offset = 0) {
+  PictureHeader header{};
+  std::memcpy(header.magic, kPictureMagic, sizeof header.magic);
+  header.width = width;
+  header.height = height;
+  std::vector<std::uint8_t> bytes(offset + sizeof header + pixels.size() * 4);
+  std::memcpy(bytes.data() + offset, &header, sizeof header);
+  if (!pixels.empty()) {
+    std::memcpy(bytes.data() + offset + sizeof header, pixels.data(), pixels.size() * 4);
   }
-  png_alloc_size_t size = 0;
-  EXPECT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr));
-  std::vector<std::uint8_t> out(size);
-  EXPECT_TRUE(png_image_write_to_memory(&image, out.data(), &size, 0, pixels.data(), 0, nullptr));
-  out.resize(size);
-  return out;
+  return bytes;
 }
 
 class LoadBitmap : public ::testing::Test {
  protected:
-  // Red, pink key, one-off pink, black; the last fully transparent.
-  const std::vector<std::uint8_t> rgba_{255, 0,   0,   255, 255, 204, 255, 255,
-                                        255, 204, 254, 255, 0,   0,   0,   0};
+  // Red, pink key, one-off pink, black.
+  const std::vector<std::uint32_t> pixels_{0xFF0000, 0xFFCCFF, 0xFFCCFE, 0x000000};
 
   HBITMAP Load(std::uint32_t id) { return LoadBitmapW(nullptr, id); }
   void Install(std::vector<ResourceEntry> table) {
     table_ = std::move(table);
     SetResourceTable(table_);
   }
-  ResourceEntry Entry(std::uint32_t id, const std::vector<std::uint8_t>& bytes) {
-    return ResourceEntry{ResourceType::Bitmap, id, nullptr, nullptr, bytes.data(), bytes.size()};
+  ResourceEntry Entry(std::uint32_t id, const std::vector<std::uint8_t>& bytes,
+                      std::size_t offset = 0) {
+    return ResourceEntry{ResourceType::Bitmap, id, nullptr, nullptr, bytes.data() + offset,
+                         bytes.size() - offset};
   }
   void TearDown() override { SetResourceTable({}); }
 
   std::vector<ResourceEntry> table_;
 };
 
-TEST_F(LoadBitmap, DecodesExactColoursAndIgnoresAlpha) {
-  const auto rgb = EncodePng(2, 2, rgba_, false);
-  const auto withAlpha = EncodePng(2, 2, rgba_, true);
-  Install({Entry(10, rgb), Entry(11, withAlpha)});
+// Aligned records are read in place, others copied; either way the colours
+// are exact, and drawing into a picture never writes into the table.
+TEST_F(LoadBitmap, ReadsExactColoursAndWritesOnlyItsOwnCopy) {
+  const auto aligned = Record(2, 2, pixels_);
+  const auto shifted = Record(2, 2, pixels_, 1);
+  Install({Entry(10, aligned), Entry(11, shifted, 1)});
   for (std::uint32_t id : {10u, 11u}) {
+    SCOPED_TRACE(id);
     HBITMAP picture = Load(id);
-    ASSERT_NE(picture, nullptr) << id;
+    ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->width, 2);
     EXPECT_EQ(picture->height, 2);
     EXPECT_EQ(LiveObjectCount(ObjectKind::Bitmap), 1u);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, picture);
-    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 0, 0)) << id;
-    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(255, 204, 255)) << id;
-    EXPECT_EQ(GetPixel(dc, 0, 1), RGB(255, 204, 254)) << id;
-    EXPECT_EQ(GetPixel(dc, 1, 1), RGB(0, 0, 0)) << id;
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(255, 204, 255));
+    EXPECT_EQ(GetPixel(dc, 0, 1), RGB(255, 204, 254));
+    EXPECT_EQ(GetPixel(dc, 1, 1), RGB(0, 0, 0));
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
+    SelectObject(dc, pen);
+    Rectangle(dc, 0, 0, 2, 2);
+    EXPECT_EQ(GetPixel(dc, 1, 1), RGB(1, 2, 3));
     SelectObject(dc, old);
+    SelectObject(dc, GetStockObject(BLACK_PEN));
     DeleteDC(dc);
     EXPECT_TRUE(DeleteObject(picture));
+    EXPECT_TRUE(DeleteObject(pen));
   }
+  EXPECT_EQ(aligned, Record(2, 2, pixels_));
+  EXPECT_EQ(shifted, Record(2, 2, pixels_, 1));
+  // A second load sees the table's colours, not the drawing.
+  HBITMAP again = Load(10);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->Row(1)[1], 0x000000u);
+  EXPECT_TRUE(DeleteObject(again));
   EXPECT_EQ(LiveObjectCount(), 0u);
 }
 
 TEST_F(LoadBitmap, AbsentOrDamagedPicturesGiveNull) {
-  const auto good = EncodePng(2, 2, rgba_, false);
-  std::vector<std::uint8_t> truncated(good.begin(), good.begin() + good.size() / 2);
-  std::vector<std::uint8_t> flipped = good;
-  flipped[flipped.size() - 20] ^= 0x5A;  // inside the image data: its checksum fails
-  std::vector<std::uint8_t> garbage(64, 0xAB);
-  std::vector<std::uint8_t> huge = good;
-  huge[16] = 0x7F;  // width far beyond any picture of the game
-  std::vector<std::uint8_t> headerOnly(good.begin(), good.begin() + 8);
-  Install({Entry(1, truncated), Entry(2, flipped), Entry(3, garbage), Entry(4, huge),
-           Entry(5, headerOnly),
-           ResourceEntry{ResourceType::Bitmap, 6, nullptr, nullptr, nullptr, 0},
-           ResourceEntry{ResourceType::Wave, 7, nullptr, nullptr, good.data(), good.size()}});
-  for (std::uint32_t id : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) EXPECT_EQ(Load(id), nullptr) << id;
-  EXPECT_EQ(LoadBitmapW(nullptr, std::uintptr_t{1} << 40), nullptr);
-  EXPECT_EQ(LiveObjectCount(), 0u);
-
-  // Every single-byte corruption is survived.
-  for (std::size_t i = 0; i < good.size(); ++i) {
-    std::vector<std::uint8_t> bytes = good;
-    bytes[i] ^= 0xFF;
-    Install({Entry(9, bytes)});
-    HBITMAP picture = Load(9);
-    if (picture != nullptr) {
-      EXPECT_TRUE(DeleteObject(picture));
-    }
+  const auto good = Record(2, 2, pixels_);
+  std::vector<std::uint8_t> truncated(good.begin(), good.end() - 1);
+  std::vector<std::uint8_t> longer = good;
+  longer.push_back(0);
+  std::vector<std::uint8_t> badMagic = good;
+  badMagic[0] = 'X';
+  std::vector<std::uint8_t> zeroWidth = Record(0, 2, {});
+  std::vector<std::uint8_t> huge = Record(0x7FFFFFFF, 2, pixels_);
+  std::vector<std::uint8_t> overflow = Record(0x10000, 0x10000, pixels_);
+  std::vector<std::uint8_t> headerOnly(good.begin(), good.begin() + sizeof(PictureHeader) - 1);
+  Install({Entry(1, truncated), Entry(2, longer), Entry(3, badMagic), Entry(4, zeroWidth),
+           Entry(5, huge), Entry(6, overflow), Entry(7, headerOnly),
+           ResourceEntry{ResourceType::Bitmap, 8, nullptr, nullptr, nullptr, 0},
+           ResourceEntry{ResourceType::Wave, 9, nullptr, nullptr, good.data(), good.size()}});
+  for (std::uint32_t id : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u}) {
+    EXPECT_EQ(Load(id), nullptr) << id;
   }
+  EXPECT_EQ(LoadBitmapW(nullptr, std::uintptr_t{1} << 40), nullptr);
   EXPECT_EQ(LiveObjectCount(), 0u);
 }
 
