@@ -1,10 +1,9 @@
-// A whole game on the headless device: a resumed EASY game with an empty
-// upper half, so balls are fed and fall from the start, and a random paint
-// every 250 ticks (half a second of play) until the game has ended and
-// handed over, or a cap of ticks is reached. The CPU time counts from the
-// first tick on, to the game's hand-over: start-up and shutdown are left out. Reports
-// game ticks per CPU second and that rate over the game's own pace of 500
-// ticks per second.
+// A whole game on the headless device: the resumed game of saved_game.h,
+// with a random paint every 250 ticks (half a second of play) until the
+// game has ended and handed over, or a cap of ticks is reached. The CPU
+// time counts from the first tick on, to the game's hand-over: start-up and
+// shutdown are left out. Reports game ticks per CPU second and that rate
+// over the game's own pace of 500 ticks per second.
 //
 // Each game runs in a child process, since the program's state is
 // program-wide and a second boot in one process would start from the
@@ -22,7 +21,7 @@
 #include <random>
 #include <string>
 
-#include "game/game_variables.h"
+#include "bench/saved_game.h"
 #include "game/paint.h"
 #include "game/play_state.h"
 #include "host/core/device.h"
@@ -31,6 +30,7 @@
 #include "host/resource.h"
 #include "host/window.h"
 #include "shell/layers.h"
+#include "tests/support/registry_text.h"
 
 namespace {
 
@@ -49,37 +49,13 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-std::string SavedGameText() {
-  GameVariables v{};
-  v.settingsInitialised = 1;
-  v.soundVolume = 100;
-  v.soundOn = 1;
-  v.gameMode = GameEasy;
-  v.gameSpeed = 1;
-  v.level = 1;
-  v.paintColour = 1;
-  v.paintReserve = 40;
-  for (int cell = 18; cell < 36; ++cell) v.boardColours[cell] = (cell % 6 + 2 * (cell / 6)) % 6 + 1;
-  v.ballStyle = 1;
-  v.panicClock = 99;
-  std::string text =
-      "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quorvane\\Glimmerix\\Swirlywoo2]\n"
-      "\"GameVariables\"=hex:";
-  const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
-  for (std::size_t i = 0; i < sizeof v; ++i) {
-    char hex[4];
-    std::snprintf(hex, sizeof hex, "%02x", bytes[i]);
-    text += (i > 0 ? "," : "") + std::string(hex);
-  }
-  return text + "\n";
-}
-
 // Runs in the child: boots the program and plays the game to its end.
 Result PlayOneGame(int width, int height) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("swirly-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
-  std::ofstream(folder / "registry.reg", std::ios::binary) << SavedGameText();
+  std::ofstream(folder / "registry.reg", std::ios::binary)
+      << swirly::test::RegistryTextWith(bench::ResumedGameVariables());
   host::SetResourceTable(host::ProgramResourceTable());
   host::registry::SetRegistryFile((folder / "registry.reg").string());
 

@@ -67,7 +67,8 @@ class Backend {
   virtual void Poll() {}
   virtual void Sleep(std::uint32_t ms) = 0;
   virtual int ShowMessageBox(const std::string& title, const std::string& text, UINT type) = 0;
-  virtual void FramebufferChanged() {}
+  // A paint ended; painted is the part of the screen it could draw into.
+  virtual void FramebufferChanged(const Region& /*painted*/) {}
   virtual void ScreenResized() {}
   virtual void BringToFront() {}
   // False for a device of its own (the headless one), which neither finds
@@ -99,6 +100,7 @@ struct CoreState {
   std::array<bool, 256> keyHeld{};
   std::uintptr_t nextTimerId = 0x7F00;
   std::uint32_t randSeed = 1;
+  std::uint64_t timerExpiries = 0;  // WM_TIMER messages handed out
 };
 
 CoreState& State();

@@ -29,6 +29,8 @@ HINSTANCE ProgramInstance() {
 
 const Bitmap& Framebuffer() { return *core::State().framebuffer; }
 
+std::uint64_t TimerExpiries() { return core::State().timerExpiries; }
+
 std::vector<std::uint8_t> EncodePng(const Bitmap& picture) {
   std::vector<std::uint8_t> rgb;
   rgb.reserve(picture.pixels.size() * 3);

@@ -44,6 +44,9 @@ struct HeadlessOptions {
 
 struct WindowOptions {
   int zoom = 1;  // window pixels per device pixel
+  // Told after each presentation, with the parts of the screen it showed
+  // (device pixels); for tests and benchmarks.
+  std::function<void(const std::vector<RECT>&)> presented;
 };
 
 void StartHeadless(const DeviceOptions& device, HeadlessOptions headless);
@@ -55,6 +58,10 @@ HINSTANCE ProgramInstance();
 
 // The device screen's pixels as last painted.
 const Bitmap& Framebuffer();
+
+// Timer expiries delivered since the device started (the timer's pace, for
+// benchmarks).
+std::uint64_t TimerExpiries();
 
 // PNG bytes of a picture (8-bit RGB); the same picture gives the same bytes.
 std::vector<std::uint8_t> EncodePng(const Bitmap& picture);

@@ -3,14 +3,20 @@
 //
 // Timer expiries come from the one message loop on the performance
 // counter, which sleeps in SDL_WaitEventTimeout until the next expiry or
-// event. The framebuffer is presented at most once per display refresh,
-// paced by the clock rather than by vsync: a blocking vsync would stall the
-// 2 ms timer for a whole refresh on every frame.
+// event, at least a few milliseconds at a time (see Wait). The screen goes
+// to the window's own framebuffer (no renderer, no texture): a
+// presentation copies only the parts painted since the one before, and
+// tells the window system only of those. It comes at most once
+// per display refresh, paced by the clock rather than by vsync (a blocking
+// vsync would stall the 2 ms timer for a whole refresh), and not at all
+// while nothing was painted.
 #include <SDL.h>
 #include <png.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 #include "host/core/core_state.h"
@@ -22,6 +28,12 @@ namespace {
 constexpr WPARAM kStylusHeld = 0x0001;  // MK_LBUTTON
 constexpr WPARAM kShiftKey = 0x10;
 constexpr std::uint64_t kIdleWaitMs = 100;
+// The loop's least sleep between wake-ups, and how far the device clock
+// may fall behind real time while it catches up with the expiries due.
+constexpr std::uint64_t kWakeMs = 8;
+constexpr std::uint64_t kMaxLagMs = 3 * kWakeMs;
+// Past this many separate rectangles a presentation shows their bounds.
+constexpr std::size_t kMaxPresentedRects = 32;
 
 // The virtual key of an SDL key, or 0 for keys the handheld does not have.
 WPARAM VirtualKey(SDL_Keycode key) {
@@ -56,24 +68,27 @@ WPARAM VirtualKey(SDL_Keycode key) {
 
 class SdlBackend final : public Backend {
  public:
-  explicit SdlBackend(int zoom) : zoom_(zoom < 1 ? 1 : zoom) {}
+  explicit SdlBackend(const device::WindowOptions& options)
+      : zoom_(options.zoom < 1 ? 1 : options.zoom), presented_(options.presented) {}
 
   ~SdlBackend() override {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   bool Init(std::string& error) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    // The window system's own framebuffer, not one behind a GL context (the
+    // The window system's own framebuffer, not one behind a renderer (the
     // environment may still choose otherwise).
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       error = std::string("cannot open the display: ") + SDL_GetError();
       return false;
     }
+    // Drivers with no input of their own cannot wait for it: SDL would
+    // poll them every millisecond instead.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    driverWaits_ = driver == nullptr ||
+                   (std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0);
     frequency_ = SDL_GetPerformanceFrequency();
     start_ = SDL_GetPerformanceCounter();
     SDL_DisplayMode mode;
@@ -82,14 +97,16 @@ class SdlBackend final : public Backend {
     return true;
   }
 
-  std::uint64_t NowMs() override {
-    return (SDL_GetPerformanceCounter() - start_) * 1000 / frequency_;
-  }
+  // The device clock: real time, except that while the loop catches up
+  // with the expiries that fell due during a sleep it stands at each one's
+  // due time in turn, so every expiry comes on time by the clock the
+  // program sees.
+  std::uint64_t NowMs() override { return clockMs_; }
 
   void Poll() override {
     // Pumping the window system costs more than a 2 ms tick can spare when
     // done on every message; input waits at most one millisecond.
-    std::uint64_t now = NowMs();
+    std::uint64_t now = RealMs();
     if (now != lastPumpMs_) {
       lastPumpMs_ = now;
       SDL_PumpEvents();
@@ -104,20 +121,40 @@ class SdlBackend final : public Backend {
     PresentIfDue();
   }
 
+  // Waking from a sleep costs more than a game tick's work (here 40 to 50
+  // us a time), so the loop wakes at most every kWakeMs and then hands out,
+  // one by one, the expiries that fell due meanwhile: the timer keeps its
+  // full pace with a quarter of the wake-ups. A program that falls further
+  // behind than kMaxLagMs has its missed expiries coalesce as usual.
   void Wait(std::optional<std::uint64_t> nextDueMs) override {
     PresentIfDue();
-    std::uint64_t now = NowMs();
+    std::uint64_t now = RealMs();
+    if (nextDueMs && *nextDueMs <= now) {
+      Advance(*nextDueMs + kMaxLagMs < now ? now : *nextDueMs);
+      return;
+    }
     std::optional<std::uint64_t> until = nextDueMs;
-    if (dirty_ && (!until || nextPresentMs_ < *until)) until = nextPresentMs_;
+    if (PresentationPending() && (!until || nextPresentMs_ < *until)) until = nextPresentMs_;
+    if (until) until = std::max(*until, lastWakeMs_ + kWakeMs);
     // Never longer than kIdleWaitMs: a second start's request to come to the
     // front arrives on a socket, which the message loop polls.
-    std::uint64_t wait = until ? (*until > now ? *until - now : 0) : kIdleWaitMs;
-    SDL_Event event;
-    int got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min(wait, kIdleWaitMs)));
-    if (got == 1) Handle(event);
+    std::uint64_t wait =
+        std::min(until ? (*until > now ? *until - now : 0) : kIdleWaitMs, kIdleWaitMs);
+    if (!driverWaits_) {
+      // Its only input comes from other threads; the next Poll takes it.
+      if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));
+    } else {
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) == 1) Handle(event);
+    }
+    lastWakeMs_ = RealMs();
+    Advance(nextDueMs ? std::min(lastWakeMs_, *nextDueMs) : lastWakeMs_);
   }
 
-  void Sleep(std::uint32_t ms) override { SDL_Delay(ms); }
+  void Sleep(std::uint32_t ms) override {
+    SDL_Delay(ms);
+    Advance(RealMs());
+  }
 
   int ShowMessageBox(const std::string& title, const std::string& text, UINT type) override {
     bool yesNo = (type & 0xF) == MB_YESNO;
@@ -142,19 +179,20 @@ class SdlBackend final : public Backend {
       answer = yesNo ? IDNO : IDOK;
     }
     // The box ran its own loop: whatever the window missed is shown again.
-    dirty_ = true;
+    whole_ = true;
     return answer;
   }
 
-  void FramebufferChanged() override { dirty_ = true; }
+  void FramebufferChanged(const Region& painted) override {
+    pending_.Add(painted);
+    if (pending_.Rects().size() > kMaxPresentedRects) pending_ = Region(pending_.Bounds());
+  }
 
   void ScreenResized() override {
     if (window_ == nullptr) return;
     const CoreState& s = State();
     SDL_SetWindowSize(window_, s.screenWidth * zoom_, s.screenHeight * zoom_);
-    SDL_RenderSetLogicalSize(renderer_, s.screenWidth, s.screenHeight);
-    MakeTexture();
-    dirty_ = true;
+    whole_ = true;
   }
 
   void BringToFront() override {
@@ -173,24 +211,12 @@ class SdlBackend final : public Backend {
         std::fprintf(stderr, "swirlywoo2: cannot open a window: %s\n", SDL_GetError());
         return;
       }
-      // A small picture with nearest scaling: the software renderer does it
-      // for less than a GL context costs (a fifth of a core where GL itself
-      // runs in software).
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-      if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-      if (renderer_ == nullptr) {
-        std::fprintf(stderr, "swirlywoo2: cannot draw into the window: %s\n", SDL_GetError());
-        return;
-      }
-      SDL_RenderSetLogicalSize(renderer_, s.screenWidth, s.screenHeight);
-      SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-      MakeTexture();
     } else {
       SDL_SetWindowTitle(window_, ToUtf8(w.title).c_str());
       SDL_ShowWindow(window_);
     }
     SetIcon(w.icon);
-    dirty_ = true;
+    whole_ = true;
   }
 
   void WindowDestroyed() override {
@@ -198,13 +224,10 @@ class SdlBackend final : public Backend {
   }
 
  private:
-  void MakeTexture() {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    const CoreState& s = State();
-    // 0x00RRGGBB pixels, as the framebuffer holds them.
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 s.screenWidth, s.screenHeight);
+  std::uint64_t RealMs() const {
+    return (SDL_GetPerformanceCounter() - start_) * 1000 / frequency_;
   }
+  void Advance(std::uint64_t ms) { clockMs_ = std::max(clockMs_, ms); }
 
   void SetIcon(const Icon* icon) {
     if (icon == nullptr || icon->png == nullptr) return;
@@ -225,24 +248,80 @@ class SdlBackend final : public Backend {
     SDL_FreeSurface(surface);
   }
 
+  bool PresentationPending() const { return whole_ || !pending_.Empty(); }
+
+  // Copies what was painted since the last presentation into the window's
+  // framebuffer, scaled by the largest whole factor that fits and centred,
+  // and shows those parts; the whole window after it was exposed, resized
+  // or covered by a box.
   void PresentIfDue() {
-    if (!dirty_ || texture_ == nullptr) return;
-    std::uint64_t now = NowMs();
+    if (!PresentationPending() || window_ == nullptr) return;
+    std::uint64_t now = RealMs();
     if (now < nextPresentMs_) return;
-    const Bitmap& fb = *State().framebuffer;
-    SDL_UpdateTexture(texture_, nullptr, fb.pixels.data(), fb.width * 4);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
-    dirty_ = false;
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (target == nullptr) return;
+    Bitmap& fb = *State().framebuffer;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        fb.pixels.data(), fb.width, fb.height, 32, fb.width * 4, SDL_PIXELFORMAT_RGB888);
+    if (source == nullptr) return;
+    const auto [scale, left, top] = Placement(target->w, target->h);
+    const RECT screen{0, 0, fb.width, fb.height};
+    std::vector<RECT> parts;
+    if (whole_) {
+      SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+      parts.push_back(screen);
+    } else {
+      for (const RECT& r : pending_.Rects()) {
+        const RECT part = IntersectRects(r, screen);
+        if (!IsEmptyRect(part)) parts.push_back(part);
+      }
+    }
+    std::vector<SDL_Rect> shown;
+    for (const RECT& r : parts) {
+      SDL_Rect from{r.left, r.top, r.right - r.left, r.bottom - r.top};
+      SDL_Rect to{left + r.left * scale, top + r.top * scale, from.w * scale, from.h * scale};
+      if (scale == 1) {
+        SDL_BlitSurface(source, &from, target, &to);
+      } else {
+        SDL_BlitScaled(source, &from, target, &to);
+      }
+      shown.push_back(to);
+    }
+    SDL_FreeSurface(source);
+    if (whole_) {
+      SDL_UpdateWindowSurface(window_);
+    } else if (!shown.empty()) {
+      SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+    }
+    whole_ = false;
+    pending_.Clear();
     nextPresentMs_ = now + refreshMs_;
+    if (presented_) presented_(parts);
   }
 
+  // The screen in a window of that size: the whole factor and the offset
+  // of its top left corner, window pixels.
+  struct Place {
+    int scale, left, top;
+  };
+  static Place Placement(int windowWidth, int windowHeight) {
+    const CoreState& s = State();
+    const int scale =
+        std::max(1, std::min(windowWidth / s.screenWidth, windowHeight / s.screenHeight));
+    return {scale, (windowWidth - s.screenWidth * scale) / 2,
+            (windowHeight - s.screenHeight * scale) / 2};
+  }
+
+  // A window point in device pixels, on the screen's nearest edge when
+  // outside it.
   LPARAM Point(int x, int y) const {
     const CoreState& s = State();
-    x = std::clamp(x, 0, s.screenWidth - 1);
-    y = std::clamp(y, 0, s.screenHeight - 1);
+    int width = s.screenWidth * zoom_;
+    int height = s.screenHeight * zoom_;
+    if (window_ != nullptr) SDL_GetWindowSize(window_, &width, &height);
+    const auto [scale, left, top] = Placement(width, height);
+    x = std::clamp((x - left) / scale, 0, s.screenWidth - 1);
+    y = std::clamp((y - top) / scale, 0, s.screenHeight - 1);
     return MAKELPARAM(x, y);
   }
 
@@ -281,8 +360,12 @@ class SdlBackend final : public Backend {
           State().keyHeld[VK_CONTROL] = false;
           State().keyHeld[kShiftKey] = false;
           Enqueue(w, WM_ACTIVATE, WA_INACTIVE, 0);
-        } else {
-          dirty_ = true;  // exposed, resized, restored: show the screen again
+        } else if (event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                   event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                   event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                   event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                   event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+          whole_ = true;  // the window lost what it showed: show the screen again
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -319,16 +402,19 @@ class SdlBackend final : public Backend {
   }
 
   int zoom_;
+  std::function<void(const std::vector<RECT>&)> presented_;
   std::uint64_t frequency_ = 1;
   std::uint64_t start_ = 0;
   std::uint64_t refreshMs_ = 16;
-  std::uint64_t nextPresentMs_ = 0;
+  std::uint64_t clockMs_ = 0;        // the device clock
+  std::uint64_t lastWakeMs_ = 0;     // real time, ms
+  std::uint64_t nextPresentMs_ = 0;  // real time, ms
   std::uint64_t lastPumpMs_ = ~std::uint64_t{0};
-  bool dirty_ = false;
+  Region pending_;      // device pixels painted since the last presentation
+  bool whole_ = false;  // the whole window is to be shown again
+  bool driverWaits_ = true;
   bool stylusDown_ = false;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
 };
 
 }  // namespace
@@ -338,7 +424,7 @@ class SdlBackend final : public Backend {
 namespace host::device {
 
 bool StartWindow(const DeviceOptions& device, const WindowOptions& window, std::string& error) {
-  auto backend = std::make_unique<core::SdlBackend>(window.zoom);
+  auto backend = std::make_unique<core::SdlBackend>(window);
   if (!backend->Init(error)) {
     Stop();
     return false;

@@ -314,6 +314,7 @@ BOOL GetMessageW(MSG* msg, HWND, UINT, UINT) {
       msg->wParam = t->id;
       msg->lParam = reinterpret_cast<LPARAM>(t->callback);
       msg->time = GetTickCount();
+      ++s.timerExpiries;
       // Missed expiries coalesce into this one.
       t->dueMs += t->periodMs;
       if (t->dueMs <= now) t->dueMs = now + t->periodMs;
@@ -479,8 +480,8 @@ BOOL EndPaint(HWND, const PAINTSTRUCT* paint) {
   Release(dc.brush);
   Release(dc.pen);
   Release(dc.font);
+  if (s.backend) s.backend->FramebufferChanged(dc.clip);
   s.paintContexts.erase(found);
-  if (s.backend) s.backend->FramebufferChanged();
   return TRUE;
 }
 

@@ -1,8 +1,12 @@
 // The SDL window device on SDL's dummy video driver: input events become
-// messages in device pixels, and timers run on the real clock.
+// messages in device pixels, timers run on the real clock, and the window
+// shows what was painted, only that, at most once per display refresh.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+
+#include <chrono>
+#include <cstring>
 
 #include "tests/host/core/program_harness.h"
 
@@ -24,6 +28,11 @@ class SdlDevice : public ::testing::Test {
     options.instanceFolder = "/nonexistent-folder-of-the-tests";
     device::WindowOptions window;
     window.zoom = 2;
+    window.presented = [this](const std::vector<RECT>& parts) {
+      const auto now = std::chrono::steady_clock::now().time_since_epoch();
+      presentations_.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(now).count(),
+                                harness::Count(WM_TIMER), parts});
+    };
     std::string error;
     ASSERT_TRUE(device::StartWindow(options, window, error)) << error;
     harness::onMessage = [](HWND w, UINT m, WPARAM, LPARAM) {
@@ -58,9 +67,36 @@ class SdlDevice : public ::testing::Test {
     Push(e);
   }
 
+  // The window's pixel at window position (x, y).
+  COLORREF Shown(int x, int y) {
+    SDL_Surface* surface = SDL_GetWindowSurface(SDL_GetWindowFromID(sdlWindow_));
+    if (surface == nullptr || surface->format->BytesPerPixel != 4) return CLR_INVALID;
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+    Uint8 r, g, b;
+    SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+    return RGB(r, g, b);
+  }
+
+  struct Presentation {
+    long long ms;  // real time
+    int expiries;  // timer expiries before it
+    std::vector<RECT> parts;
+  };
+  std::vector<Presentation> presentations_;
   HWND window_ = nullptr;
   Uint32 sdlWindow_ = 0;
 };
+
+void Fill(const PAINTSTRUCT& paint, std::uint32_t pixel) {
+  for (int y = paint.rcPaint.top; y < paint.rcPaint.bottom; ++y) {
+    for (int x = paint.rcPaint.left; x < paint.rcPaint.right; ++x) {
+      paint.hdc->bitmap->Row(y)[x] = pixel;
+    }
+  }
+}
+
+int Area(const RECT& r) { return (r.right - r.left) * (r.bottom - r.top); }
 
 TEST_F(SdlDevice, InputBecomesMessagesInDevicePixels) {
   Button(SDL_MOUSEBUTTONDOWN, 100, 60);  // window pixels at zoom 2
@@ -120,6 +156,109 @@ TEST_F(SdlDevice, TimerRunsOnTheRealClockWithoutBursts) {
   EXPECT_EQ(harness::Count(WM_TIMER), 100);
   EXPECT_GE(elapsed, 199u) << "never faster than the period";
   EXPECT_LT(elapsed, 2000u);
+}
+
+// The loop sleeps a few periods at a time and then hands out the expiries
+// due, each at its due time by the device clock; a longer stall still
+// coalesces its missed expiries into one.
+TEST_F(SdlDevice, ExpiriesComeOnTimeByTheDeviceClockAndAStallCoalesces) {
+  static std::vector<DWORD> ticks;
+  ticks.clear();
+  harness::onMessage = [](HWND w, UINT m, WPARAM, LPARAM) {
+    if (m == WM_TIMER) {
+      ticks.push_back(GetTickCount());
+      if (ticks.size() == 50) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(80);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+      }
+      if (ticks.size() == 100) DestroyWindow(w);
+    }
+    if (m == WM_DESTROY) PostQuitMessage(0);
+  };
+  const auto start = std::chrono::steady_clock::now();
+  SetTimer(window_, 1, 2, nullptr);
+  harness::Loop();
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+
+  ASSERT_EQ(ticks.size(), 100u);
+  int offPeriod = 0;
+  for (std::size_t i = 1; i < 50; ++i) offPeriod += ticks[i] - ticks[i - 1] == 2 ? 0 : 1;
+  EXPECT_LE(offPeriod, 2) << "expiries one period apart by the device clock";
+  EXPECT_GE(ticks[50] - ticks[49], 56u) << "the stall's missed expiries coalesced";
+  EXPECT_GE(elapsed, std::chrono::milliseconds(98 + 80)) << "never faster than the period";
+}
+
+// The first presentation shows the whole screen; later ones only the
+// parts painted since, scaled by the zoom; with nothing painted nothing is
+// presented.
+TEST_F(SdlDevice, PresentsWhatWasPaintedAndOnlyThat) {
+  harness::onPaint = [](HWND, const PAINTSTRUCT& paint) {
+    Fill(paint, harness::Count(WM_TIMER) < 20 ? 0x102030u : 0xC08040u);
+  };
+  harness::onMessage = [](HWND w, UINT m, WPARAM, LPARAM) {
+    const int expiries = harness::Count(WM_TIMER);
+    if (m == WM_TIMER && (expiries == 20 || expiries == 21)) {
+      const RECT r = expiries == 20 ? RECT{10, 20, 30, 50} : RECT{100, 100, 110, 110};
+      InvalidateRect(w, &r, FALSE);
+      UpdateWindow(w);
+    }
+    if (m == WM_TIMER && expiries == 150) DestroyWindow(w);
+    if (m == WM_DESTROY) PostQuitMessage(0);
+  };
+  SetTimer(window_, 1, 2, nullptr);
+  harness::Loop();
+
+  ASSERT_GE(presentations_.size(), 2u);
+  EXPECT_EQ(presentations_[0].parts, (std::vector<RECT>{{0, 0, 240, 320}}));
+  int area = 0;
+  int later = 0;
+  for (const Presentation& p : presentations_) {
+    if (p.expiries < 20) continue;
+    ++later;
+    for (const RECT& r : p.parts) {
+      area += Area(r);
+      const bool first = r.left >= 10 && r.top >= 20 && r.right <= 30 && r.bottom <= 50;
+      const bool second = r.left >= 100 && r.top >= 100 && r.right <= 110 && r.bottom <= 110;
+      EXPECT_TRUE(first || second) << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+    }
+  }
+  EXPECT_EQ(area, 20 * 30 + 10 * 10);
+  EXPECT_LE(later, 2) << "nothing is presented while nothing is painted";
+  EXPECT_EQ(Shown(0, 0), RGB(0x10, 0x20, 0x30));
+  EXPECT_EQ(Shown(2 * 10, 2 * 20), RGB(0xC0, 0x80, 0x40));
+  EXPECT_EQ(Shown(2 * 30 - 1, 2 * 50 - 1), RGB(0xC0, 0x80, 0x40));
+  EXPECT_EQ(Shown(2 * 30, 2 * 50), RGB(0x10, 0x20, 0x30));
+  EXPECT_EQ(Shown(2 * 105, 2 * 105 + 1), RGB(0xC0, 0x80, 0x40));
+}
+
+// A paint on every 2 ms expiry is presented at most once per display
+// refresh, while the timer keeps its pace.
+TEST_F(SdlDevice, PresentsAtMostOncePerRefresh) {
+  harness::onPaint = [](HWND, const PAINTSTRUCT& paint) {
+    Fill(paint, static_cast<std::uint32_t>(harness::Count(WM_TIMER)));
+  };
+  harness::onMessage = [](HWND w, UINT m, WPARAM, LPARAM) {
+    if (m == WM_TIMER) {
+      const RECT band{0, 0, 240, 8};
+      InvalidateRect(w, &band, FALSE);
+      UpdateWindow(w);
+      if (harness::Count(WM_TIMER) == 150) DestroyWindow(w);
+    }
+    if (m == WM_DESTROY) PostQuitMessage(0);
+  };
+  const DWORD start = GetTickCount();
+  SetTimer(window_, 1, 2, nullptr);
+  harness::Loop();
+  const DWORD elapsed = GetTickCount() - start;
+
+  ASSERT_GE(presentations_.size(), 3u);
+  // A 60 Hz refresh, less what a presentation itself may take here.
+  for (std::size_t i = 1; i < presentations_.size(); ++i) {
+    EXPECT_GE(presentations_[i].ms - presentations_[i - 1].ms, 12) << i;
+  }
+  EXPECT_LE(presentations_.size(), elapsed / 16 + 2);
+  EXPECT_LT(elapsed, 1000u) << "150 expiries of 2 ms";
 }
 
 }  // namespace

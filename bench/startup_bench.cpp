@@ -1,0 +1,58 @@
+// Start-up of the program against the least its fonts cost, measured in
+// turns in the same run, each in a fresh process, medians of the rounds:
+//
+//   floor_ms             swirly_font_floor, the fontconfig set-up alone
+//                        (as `fc-match Tahoma`), the whole process
+//   first_frame_ms       the program on the SDL window device at 480x640,
+//                        resuming a saved game, from exec to the first
+//                        presented frame
+//   first_frame_vs_floor the two over each other (aim: at most 3)
+//   pictures_ms          loading all 500 pictures of the table as the bank
+//                        does (one layout loads about half of them)
+//   pictures_vs_first_frame  that over the start-up (aim: at most 0.1)
+//   pictures_read_ms     reading every pixel of all of them once, the most
+//                        that drawing them can add
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "bench/probe_runner.h"
+
+namespace {
+
+constexpr int kRounds = 15;
+
+void StartUpAgainstFontFloor(benchmark::State& state) {
+  std::vector<double> floor, firstFrame, pictures, read, ratio, share;
+  for (auto _ : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      const bench::ProbeResult f = bench::RunHelper({bench::Helper("swirly_font_floor")});
+      const std::string registry = bench::FreshRegistry(bench::ResumedGameVariables());
+      const bench::ProbeResult s =
+          bench::RunHelper({bench::Helper("swirly_probe"), "first-frame", registry});
+      std::filesystem::remove(registry);
+      const bench::ProbeResult p = bench::RunHelper({bench::Helper("swirly_probe"), "pictures"});
+      if (!f.ok || !s.ok || !p.ok) {
+        state.SkipWithError("a helper failed");
+        return;
+      }
+      const double start = s.value.at("cpu_s");
+      floor.push_back(f.cpuSeconds * 1e3);
+      firstFrame.push_back(start * 1e3);
+      pictures.push_back(p.value.at("load_s") * 1e3);
+      read.push_back(p.value.at("read_s") * 1e3);
+      ratio.push_back(start / f.cpuSeconds);
+      share.push_back(p.value.at("load_s") / start);
+    }
+  }
+  state.counters["floor_ms"] = bench::Median(floor);
+  state.counters["first_frame_ms"] = bench::Median(firstFrame);
+  state.counters["first_frame_vs_floor"] = bench::Median(ratio);
+  state.counters["pictures_ms"] = bench::Median(pictures);
+  state.counters["pictures_vs_first_frame"] = bench::Median(share);
+  state.counters["pictures_read_ms"] = bench::Median(read);
+}
+BENCHMARK(StartUpAgainstFontFloor)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
