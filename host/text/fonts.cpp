@@ -317,6 +317,7 @@ class Engine {
   }
   ~Engine() {
     fonts_.clear();
+    for (auto& [key, set] : sorted_) FcFontSetDestroy(set);
     if (config_ != nullptr) FcConfigDestroy(config_);
   }
   Engine(const Engine&) = delete;
@@ -331,17 +332,20 @@ class Engine {
  private:
   std::shared_ptr<FontFaces> Resolve(const FontKey& key);
   void ListCandidates(const FontKey& key, std::vector<FaceCandidate>& out);
+  FcFontSet* Sort(const FontKey& key);
 
   FcConfig* config_ = nullptr;
   std::shared_ptr<FaceCache> cache_ = std::make_shared<FaceCache>();
   std::map<FontKey, std::shared_ptr<FontFaces>> fonts_;
+  // fontconfig's sorted list by family and weight: the sizes of one face
+  // share it, and sorting the whole font set is the dear part of a font.
+  std::map<std::pair<std::string, LONG>, FcFontSet*> sorted_;
   bool warned_ = false;
 };
 
-void Engine::ListCandidates(const FontKey& key, std::vector<FaceCandidate>& out) {
-  if (config_ == nullptr) return;
+FcFontSet* Engine::Sort(const FontKey& key) {
   FcPattern* pattern = FcPatternCreate();
-  if (pattern == nullptr) return;
+  if (pattern == nullptr) return nullptr;
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(key.family.c_str()));
   // The fallback face named for the case the asked one is not installed.
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("DejaVu Sans"));
@@ -353,6 +357,13 @@ void Engine::ListCandidates(const FontKey& key, std::vector<FaceCandidate>& out)
   FcResult result = FcResultNoMatch;
   FcFontSet* set = FcFontSort(config_, pattern, FcTrue, nullptr, &result);
   FcPatternDestroy(pattern);
+  return set;
+}
+
+void Engine::ListCandidates(const FontKey& key, std::vector<FaceCandidate>& out) {
+  if (config_ == nullptr) return;
+  FcFontSet*& set = sorted_[{key.family, key.weight}];
+  if (set == nullptr) set = Sort(key);
   if (set == nullptr) return;
   for (int i = 0; i < set->nfont; ++i) {
     FcPattern* font = set->fonts[i];
@@ -369,7 +380,6 @@ void Engine::ListCandidates(const FontKey& key, std::vector<FaceCandidate>& out)
     }
     out.push_back(std::move(c));
   }
-  FcFontSetDestroy(set);
 }
 
 std::shared_ptr<FontFaces> Engine::Resolve(const FontKey& key) {
