@@ -99,8 +99,14 @@ bool StartWindow(host::device::WindowOptions window) {
     std::fprintf(stderr, "swirly_probe: %s\n", error.c_str());
     return false;
   }
-  host::audio::OpenDeviceOutput();
   return true;
+}
+
+// As the launcher does: the sound device opens after the first frame.
+void OpenSoundOnce() {
+  static bool looked = false;
+  if (!looked) host::audio::OpenDeviceOutput();
+  looked = true;
 }
 
 int FirstFrame(const char* registry) {
@@ -123,6 +129,7 @@ int Play(const char* registry, double seconds, bool taps) {
   std::vector<std::pair<std::chrono::steady_clock::time_point, std::uint64_t>> counts;
   host::device::WindowOptions window;
   window.presented = [&](const std::vector<host::RECT>& parts) {
+    OpenSoundOnce();
     ++presentations;
     counts.emplace_back(std::chrono::steady_clock::now(), host::device::TimerExpiries());
     for (const host::RECT& r : parts) {

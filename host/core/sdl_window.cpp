@@ -268,7 +268,9 @@ class SdlBackend final : public Backend {
     const RECT screen{0, 0, fb.width, fb.height};
     std::vector<RECT> parts;
     if (whole_) {
-      SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+      if (target->w != fb.width * scale || target->h != fb.height * scale) {
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));  // the borders
+      }
       parts.push_back(screen);
     } else {
       for (const RECT& r : pending_.Rects()) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/core/device.h"
 #include "host/entry.h"
@@ -200,12 +201,18 @@ int main(int argc, char** argv) {
   } else {
     host::device::WindowOptions window;
     window.zoom = options.zoom.value_or(options.width < 400 ? 2 : 1);
+    // The sound device opens once the first frame is on the screen: looking
+    // for it can take as long as the rest of the start-up.
+    window.presented = [&audio, looked = false](const std::vector<host::RECT>&) mutable {
+      if (looked) return;
+      looked = true;
+      audio = host::audio::OpenDeviceOutput();
+      if (!audio) std::fprintf(stderr, "swirlywoo2: no sound device; playing silently\n");
+    };
     if (!host::device::StartWindow(device, window, error)) {
       std::fprintf(stderr, "swirlywoo2: %s\n", error.c_str());
       return 1;
     }
-    audio = host::audio::OpenDeviceOutput();
-    if (!audio) std::fprintf(stderr, "swirlywoo2: no sound device; playing silently\n");
   }
 
   host::SetResourceTable(host::ProgramResourceTable());
