@@ -259,7 +259,14 @@ class SdlBackend final : public Backend {
     std::uint64_t now = RealMs();
     if (now < nextPresentMs_) return;
     SDL_Surface* target = SDL_GetWindowSurface(window_);
-    if (target == nullptr) return;
+    if (target == nullptr) {
+      if (!surfaceFailed_) {
+        surfaceFailed_ = true;
+        std::fprintf(stderr, "swirlywoo2: cannot draw into the window: %s\n", SDL_GetError());
+      }
+      return;
+    }
+    surfaceFailed_ = false;
     Bitmap& fb = *State().framebuffer;
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
         fb.pixels.data(), fb.width, fb.height, 32, fb.width * 4, SDL_PIXELFORMAT_RGB888);
@@ -415,6 +422,7 @@ class SdlBackend final : public Backend {
   Region pending_;      // device pixels painted since the last presentation
   bool whole_ = false;  // the whole window is to be shown again
   bool driverWaits_ = true;
+  bool surfaceFailed_ = false;  // the window had no framebuffer; said once
   bool stylusDown_ = false;
   SDL_Window* window_ = nullptr;
 };
