@@ -7,6 +7,10 @@
 //                        resuming a saved game, from exec to the first
 //                        presented frame
 //   first_frame_vs_floor the two over each other (aim: at most 3)
+//   headless_close_ms    the program itself (swirlywoo2) on the headless
+//                        device with a script of only `close`, the same
+//                        resumed game, the whole process
+//   headless_close_vs_floor  that over the floor
 //   pictures_ms          loading all 500 pictures of the table as the bank
 //                        does (one layout loads about half of them)
 //   pictures_vs_first_frame  that over the start-up (aim: at most 0.1)
@@ -14,8 +18,11 @@
 //                        that drawing them can add
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "bench/probe_runner.h"
 
@@ -24,7 +31,10 @@ namespace {
 constexpr int kRounds = 15;
 
 void StartUpAgainstFontFloor(benchmark::State& state) {
-  std::vector<double> floor, firstFrame, pictures, read, ratio, share;
+  std::vector<double> floor, firstFrame, pictures, read, ratio, share, headless, headlessRatio;
+  const std::filesystem::path script =
+      std::filesystem::temp_directory_path() / ("swirly-close-" + std::to_string(getpid()));
+  std::ofstream(script) << "close\n";
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
       const bench::ProbeResult f = bench::RunHelper({bench::Helper("swirly_font_floor")});
@@ -32,8 +42,13 @@ void StartUpAgainstFontFloor(benchmark::State& state) {
       const bench::ProbeResult s =
           bench::RunHelper({bench::Helper("swirly_probe"), "first-frame", registry});
       std::filesystem::remove(registry);
+      const std::string again = bench::FreshRegistry(bench::ResumedGameVariables());
+      const bench::ProbeResult h =
+          bench::RunHelper({bench::Helper("../swirlywoo2"), "--script", script.string(), "--screen",
+                            "480x640", "--registry", again});
+      std::filesystem::remove(again);
       const bench::ProbeResult p = bench::RunHelper({bench::Helper("swirly_probe"), "pictures"});
-      if (!f.ok || !s.ok || !p.ok) {
+      if (!f.ok || !s.ok || !p.ok || !h.ok) {
         state.SkipWithError("a helper failed");
         return;
       }
@@ -44,11 +59,16 @@ void StartUpAgainstFontFloor(benchmark::State& state) {
       read.push_back(p.value.at("read_s") * 1e3);
       ratio.push_back(start / f.cpuSeconds);
       share.push_back(p.value.at("load_s") / start);
+      headless.push_back(h.cpuSeconds * 1e3);
+      headlessRatio.push_back(h.cpuSeconds / f.cpuSeconds);
     }
   }
+  std::filesystem::remove(script);
   state.counters["floor_ms"] = bench::Median(floor);
   state.counters["first_frame_ms"] = bench::Median(firstFrame);
   state.counters["first_frame_vs_floor"] = bench::Median(ratio);
+  state.counters["headless_close_ms"] = bench::Median(headless);
+  state.counters["headless_close_vs_floor"] = bench::Median(headlessRatio);
   state.counters["pictures_ms"] = bench::Median(pictures);
   state.counters["pictures_vs_first_frame"] = bench::Median(share);
   state.counters["pictures_read_ms"] = bench::Median(read);
