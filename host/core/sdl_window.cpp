@@ -3,10 +3,10 @@
 //
 // Timer expiries come from the one message loop on the performance
 // counter, which sleeps in SDL_WaitEventTimeout until the next expiry or
-// event, at least a few milliseconds at a time (see Wait). The screen goes
-// to the window's own framebuffer (no renderer, no texture): a
-// presentation copies only the parts painted since the one before, and
-// tells the window system only of those. It comes at most once
+// event, waking for the clock at most once per display refresh (see Wait).
+// The screen goes to the window's own framebuffer (no renderer, no
+// texture): a presentation copies only the parts painted since the one
+// before, and tells the window system only of those. It comes at most once
 // per display refresh, paced by the clock rather than by vsync (a blocking
 // vsync would stall the 2 ms timer for a whole refresh), and not at all
 // while nothing was painted.
@@ -28,10 +28,6 @@ namespace {
 constexpr WPARAM kStylusHeld = 0x0001;  // MK_LBUTTON
 constexpr WPARAM kShiftKey = 0x10;
 constexpr std::uint64_t kIdleWaitMs = 100;
-// The loop's least sleep between wake-ups, and how far the device clock
-// may fall behind real time while it catches up with the expiries due.
-constexpr std::uint64_t kWakeMs = 8;
-constexpr std::uint64_t kMaxLagMs = 3 * kWakeMs;
 // Past this many separate rectangles a presentation shows their bounds.
 constexpr std::size_t kMaxPresentedRects = 32;
 
@@ -122,20 +118,23 @@ class SdlBackend final : public Backend {
   }
 
   // Waking from a sleep costs more than a game tick's work (here 40 to 50
-  // us a time), so the loop wakes at most every kWakeMs and then hands out,
-  // one by one, the expiries that fell due meanwhile: the timer keeps its
-  // full pace with a quarter of the wake-ups. A program that falls further
-  // behind than kMaxLagMs has its missed expiries coalesce as usual.
+  // us a time), so for the clock the loop wakes at most once per display
+  // refresh and then hands out, one by one, the expiries that fell due
+  // meanwhile: the timer keeps its full pace with an eighth of the
+  // wake-ups, and the player sees no difference, as the screen changes
+  // once a refresh anyway. Input wakes it at once. A program that falls
+  // more than two refreshes behind has its missed expiries coalesce as
+  // usual.
   void Wait(std::optional<std::uint64_t> nextDueMs) override {
     PresentIfDue();
     std::uint64_t now = RealMs();
     if (nextDueMs && *nextDueMs <= now) {
-      Advance(*nextDueMs + kMaxLagMs < now ? now : *nextDueMs);
+      Advance(*nextDueMs + 2 * refreshMs_ < now ? now : *nextDueMs);
       return;
     }
     std::optional<std::uint64_t> until = nextDueMs;
     if (PresentationPending() && (!until || nextPresentMs_ < *until)) until = nextPresentMs_;
-    if (until) until = std::max(*until, lastWakeMs_ + kWakeMs);
+    if (until) until = std::max(*until, lastWakeMs_ + refreshMs_);
     // Never longer than kIdleWaitMs: a second start's request to come to the
     // front arrives on a socket, which the message loop polls.
     std::uint64_t wait =
