@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "host/core/core_state.h"
+#include "host/internal/sdl.h"
 
 namespace host::core {
 
@@ -68,27 +69,30 @@ class SdlBackend final : public Backend {
       : zoom_(options.zoom < 1 ? 1 : options.zoom), presented_(options.presented) {}
 
   ~SdlBackend() override {
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (sdl_ == nullptr) return;
+    if (window_ != nullptr) sdl_->DestroyWindow(window_);
+    sdl_->QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   bool Init(std::string& error) {
+    sdl_ = sdl::Load(error);
+    if (sdl_ == nullptr) return false;
     // The window system's own framebuffer, not one behind a renderer (the
     // environment may still choose otherwise).
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      error = std::string("cannot open the display: ") + SDL_GetError();
+    sdl_->SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    if (sdl_->InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error = std::string("cannot open the display: ") + sdl_->GetError();
       return false;
     }
     // Drivers with no input of their own cannot wait for it: SDL would
     // poll them every millisecond instead.
-    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* driver = sdl_->GetCurrentVideoDriver();
     driverWaits_ = driver == nullptr ||
                    (std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0);
-    frequency_ = SDL_GetPerformanceFrequency();
-    start_ = SDL_GetPerformanceCounter();
+    frequency_ = sdl_->GetPerformanceFrequency();
+    start_ = sdl_->GetPerformanceCounter();
     SDL_DisplayMode mode;
-    int rate = SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.refresh_rate : 0;
+    int rate = sdl_->GetDesktopDisplayMode(0, &mode) == 0 ? mode.refresh_rate : 0;
     refreshMs_ = static_cast<std::uint64_t>(1000 / (rate > 0 ? rate : 60));
     return true;
   }
@@ -105,13 +109,13 @@ class SdlBackend final : public Backend {
     std::uint64_t now = RealMs();
     if (now != lastPumpMs_) {
       lastPumpMs_ = now;
-      SDL_PumpEvents();
+      sdl_->PumpEvents();
     }
     // One event at a time, each once the program has taken the messages of
     // the one before: a turn or a close then comes in its place among them.
     SDL_Event event;
     while (State().queue.empty() &&
-           SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+           sdl_->PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
       Handle(event);
     }
     PresentIfDue();
@@ -141,17 +145,17 @@ class SdlBackend final : public Backend {
         std::min(until ? (*until > now ? *until - now : 0) : kIdleWaitMs, kIdleWaitMs);
     if (!driverWaits_) {
       // Its only input comes from other threads; the next Poll takes it.
-      if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));
+      if (wait > 0) sdl_->Delay(static_cast<Uint32>(wait));
     } else {
       SDL_Event event;
-      if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) == 1) Handle(event);
+      if (sdl_->WaitEventTimeout(&event, static_cast<int>(wait)) == 1) Handle(event);
     }
     lastWakeMs_ = RealMs();
     Advance(nextDueMs ? std::min(lastWakeMs_, *nextDueMs) : lastWakeMs_);
   }
 
   void Sleep(std::uint32_t ms) override {
-    SDL_Delay(ms);
+    sdl_->Delay(ms);
     Advance(RealMs());
   }
 
@@ -172,7 +176,7 @@ class SdlBackend final : public Backend {
     box.numbuttons = yesNo ? 2 : 1;
     box.buttons = yesNo ? yesNoButtons : okButton;
     int answer = 0;
-    if (SDL_ShowMessageBox(&box, &answer) != 0 || answer <= 0) {
+    if (sdl_->ShowMessageBox(&box, &answer) != 0 || answer <= 0) {
       std::fprintf(stderr, "swirlywoo2: message box \"%s\" \"%s\" could not be shown\n",
                    title.c_str(), text.c_str());
       answer = yesNo ? IDNO : IDOK;
@@ -190,41 +194,41 @@ class SdlBackend final : public Backend {
   void ScreenResized() override {
     if (window_ == nullptr) return;
     const CoreState& s = State();
-    SDL_SetWindowSize(window_, s.screenWidth * zoom_, s.screenHeight * zoom_);
+    sdl_->SetWindowSize(window_, s.screenWidth * zoom_, s.screenHeight * zoom_);
     whole_ = true;
   }
 
   void BringToFront() override {
     if (window_ == nullptr) return;
-    SDL_RestoreWindow(window_);
-    SDL_RaiseWindow(window_);
+    sdl_->RestoreWindow(window_);
+    sdl_->RaiseWindow(window_);
   }
 
   void WindowCreated(const Window& w) override {
     const CoreState& s = State();
     if (window_ == nullptr) {
-      window_ =
-          SDL_CreateWindow(ToUtf8(w.title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                           s.screenWidth * zoom_, s.screenHeight * zoom_, SDL_WINDOW_RESIZABLE);
+      window_ = sdl_->CreateWindow(ToUtf8(w.title).c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, s.screenWidth * zoom_,
+                                   s.screenHeight * zoom_, SDL_WINDOW_RESIZABLE);
       if (window_ == nullptr) {
-        std::fprintf(stderr, "swirlywoo2: cannot open a window: %s\n", SDL_GetError());
+        std::fprintf(stderr, "swirlywoo2: cannot open a window: %s\n", sdl_->GetError());
         return;
       }
     } else {
-      SDL_SetWindowTitle(window_, ToUtf8(w.title).c_str());
-      SDL_ShowWindow(window_);
+      sdl_->SetWindowTitle(window_, ToUtf8(w.title).c_str());
+      sdl_->ShowWindow(window_);
     }
     SetIcon(w.icon);
     whole_ = true;
   }
 
   void WindowDestroyed() override {
-    if (window_ != nullptr) SDL_HideWindow(window_);
+    if (window_ != nullptr) sdl_->HideWindow(window_);
   }
 
  private:
   std::uint64_t RealMs() const {
-    return (SDL_GetPerformanceCounter() - start_) * 1000 / frequency_;
+    return (sdl_->GetPerformanceCounter() - start_) * 1000 / frequency_;
   }
   void Advance(std::uint64_t ms) { clockMs_ = std::max(clockMs_, ms); }
 
@@ -239,12 +243,12 @@ class SdlBackend final : public Backend {
       png_image_free(&image);
       return;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+    SDL_Surface* surface = sdl_->CreateRGBSurfaceWithFormatFrom(
         rgba.data(), static_cast<int>(image.width), static_cast<int>(image.height), 32,
         static_cast<int>(image.width * 4), SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) return;
-    SDL_SetWindowIcon(window_, surface);
-    SDL_FreeSurface(surface);
+    sdl_->SetWindowIcon(window_, surface);
+    sdl_->FreeSurface(surface);
   }
 
   bool PresentationPending() const { return whole_ || !pending_.Empty(); }
@@ -257,17 +261,17 @@ class SdlBackend final : public Backend {
     if (!PresentationPending() || window_ == nullptr) return;
     std::uint64_t now = RealMs();
     if (now < nextPresentMs_) return;
-    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    SDL_Surface* target = sdl_->GetWindowSurface(window_);
     if (target == nullptr) {
       if (!surfaceFailed_) {
         surfaceFailed_ = true;
-        std::fprintf(stderr, "swirlywoo2: cannot draw into the window: %s\n", SDL_GetError());
+        std::fprintf(stderr, "swirlywoo2: cannot draw into the window: %s\n", sdl_->GetError());
       }
       return;
     }
     surfaceFailed_ = false;
     Bitmap& fb = *State().framebuffer;
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+    SDL_Surface* source = sdl_->CreateRGBSurfaceWithFormatFrom(
         fb.pixels.data(), fb.width, fb.height, 32, fb.width * 4, SDL_PIXELFORMAT_RGB888);
     if (source == nullptr) return;
     const auto [scale, left, top] = Placement(target->w, target->h);
@@ -275,7 +279,7 @@ class SdlBackend final : public Backend {
     std::vector<RECT> parts;
     if (whole_) {
       if (target->w != fb.width * scale || target->h != fb.height * scale) {
-        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));  // the borders
+        sdl_->FillRect(target, nullptr, sdl_->MapRGB(target->format, 0, 0, 0));  // the borders
       }
       parts.push_back(screen);
     } else {
@@ -289,17 +293,17 @@ class SdlBackend final : public Backend {
       SDL_Rect from{r.left, r.top, r.right - r.left, r.bottom - r.top};
       SDL_Rect to{left + r.left * scale, top + r.top * scale, from.w * scale, from.h * scale};
       if (scale == 1) {
-        SDL_BlitSurface(source, &from, target, &to);
+        sdl_->UpperBlit(source, &from, target, &to);
       } else {
-        SDL_BlitScaled(source, &from, target, &to);
+        sdl_->UpperBlitScaled(source, &from, target, &to);
       }
       shown.push_back(to);
     }
-    SDL_FreeSurface(source);
+    sdl_->FreeSurface(source);
     if (whole_) {
-      SDL_UpdateWindowSurface(window_);
+      sdl_->UpdateWindowSurface(window_);
     } else if (!shown.empty()) {
-      SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+      sdl_->UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
     }
     whole_ = false;
     pending_.Clear();
@@ -326,7 +330,7 @@ class SdlBackend final : public Backend {
     const CoreState& s = State();
     int width = s.screenWidth * zoom_;
     int height = s.screenHeight * zoom_;
-    if (window_ != nullptr) SDL_GetWindowSize(window_, &width, &height);
+    if (window_ != nullptr) sdl_->GetWindowSize(window_, &width, &height);
     const auto [scale, left, top] = Placement(width, height);
     x = std::clamp((x - left) / scale, 0, s.screenWidth - 1);
     y = std::clamp((y - top) / scale, 0, s.screenHeight - 1);
@@ -409,6 +413,7 @@ class SdlBackend final : public Backend {
     }
   }
 
+  const sdl::Functions* sdl_ = nullptr;
   int zoom_;
   std::function<void(const std::vector<RECT>&)> presented_;
   std::uint64_t frequency_ = 1;

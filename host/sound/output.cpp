@@ -1,11 +1,11 @@
 #include "host/sound/output.h"
 
-#include <SDL.h>
-
 #include <array>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "host/internal/sdl.h"
 #include "host/sound/mixer.h"
 
 namespace host::audio {
@@ -13,6 +13,11 @@ namespace host::audio {
 namespace {
 
 Output selected = Output::None;
+
+const sdl::Functions* Sdl() {
+  std::string ignored;
+  return sdl::Load(ignored);
+}
 SDL_AudioDeviceID device = 0;
 
 void FeedDevice(void*, Uint8* stream, int bytes) {
@@ -87,7 +92,9 @@ bool DeviceOutputIsOpen() { return device != 0; }
 
 bool OpenDeviceOutput() {
   if (device != 0) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  const sdl::Functions* sdl = Sdl();
+  if (sdl == nullptr) return false;
+  if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{};
   want.freq = kOutputRate;
   want.format = AUDIO_S16SYS;
@@ -95,21 +102,22 @@ bool OpenDeviceOutput() {
   want.samples = 512;  // about 23 ms of latency
   want.callback = FeedDevice;
   // No changes allowed: SDL converts to whatever the hardware takes.
-  device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  device = sdl->OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (device == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl->QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  SDL_PauseAudioDevice(device, 0);
+  sdl->PauseAudioDevice(device, 0);
   return true;
 }
 
 void CloseDeviceOutput() {
   if (device == 0) return;
+  const sdl::Functions* sdl = Sdl();
   // Waits for the callback to finish, so Render must not be locked here.
-  SDL_CloseAudioDevice(device);
+  sdl->CloseAudioDevice(device);
   device = 0;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  sdl->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool OpenWaveFileOutput(const std::string& path) {
