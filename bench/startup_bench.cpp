@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kRounds = 15;
+constexpr int kRounds = 31;
 
 void StartUpAgainstFontFloor(benchmark::State& state) {
   std::vector<double> floor, firstFrame, pictures, read, ratio, share, headless, headlessRatio;
