@@ -13,6 +13,7 @@
 #include "shell/screen_layout.h"
 #include "ui/overlay_panels.h"
 #include "ui/painters.h"
+#include "ui/text_places.h"
 #include "ui/ui_state.h"
 
 using namespace host;
@@ -42,10 +43,13 @@ constexpr const char16_t* kHelpTitles[6] = {u"",       u"EASY:", u"HARD:",
 
 constexpr std::int32_t kRowY = 130;  // the demonstration row, design units
 
-void Text(HDC dc, std::int32_t id, const Colour& colour, std::int32_t left, std::int32_t top,
-          std::int32_t right, std::int32_t bottom, UINT format = DT_LEFT) {
-  DrawPanelText(dc, helpFont, PanelText(id), colour.red, colour.green, colour.blue, left, top,
-                right, bottom, format);
+void Text(HDC dc, HFONT font, const TextPlace& place, const Colour& colour) {
+  DrawPanelText(dc, font, PanelText(place.text), colour.red, colour.green, colour.blue, place.left,
+                place.top, place.right, place.bottom, place.format);
+}
+
+void Text(HDC dc, const TextPlace& place, const Colour& colour) {
+  Text(dc, helpFont, place, colour);
 }
 
 void Opaque(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, std::int32_t x,
@@ -106,11 +110,6 @@ void Arrow(HDC dc) { Opaque(dc, helpArrowBitmap, 18, 23, 64, 105); }
 
 void PaintPot(HDC dc, std::int32_t colour) {
   Opaque(dc, paintPotBitmaps[colour], 18, 25, 170, kRowY);
-}
-
-void ClickForReplayText(HDC dc, std::int32_t left, std::int32_t top, std::int32_t right,
-                        std::int32_t bottom) {
-  Text(dc, ClickForReplay, kBlue, left, top, right, bottom, DT_CENTER);
 }
 
 // The word "SWIRLYWOO" with its first letter taken: the coins by letter code.
@@ -197,28 +196,28 @@ void EasyPictures(HDC dc, std::int32_t page) {
 void EasyTexts(HDC dc, std::int32_t page) {
   switch (page) {
     case 0:
-      Text(dc, EasyHelpGroups, kBlack, 10, 40, 230, 120);
-      Text(dc, EasyHelpNextToPipe, kRed, 10, 70, 235, 120);
-      Text(dc, NextLabel, kBlue, 163, 110, 230, 130);
+      Text(dc, EasyGroupsPlace, kBlack);
+      Text(dc, EasyNextToPipePlace, kRed);
+      Text(dc, EasyNextPlace, kBlue);
       break;
     case 1:
-      Text(dc, EasyHelpTapToPaint, kBlack, 10, 40, 230, 120);
-      Text(dc, EasyHelpSucked, kRed, 10, 70, 235, 120);
+      Text(dc, EasyTapToPaintPlace, kBlack);
+      Text(dc, EasySuckedPlace, kRed);
       break;
     case 2:
-      Text(dc, EasyHelpTapToPaint, kBlack, 10, 40, 230, 120);
-      Text(dc, EasyHelpSucked, kRed, 10, 70, 230, 120);
+      Text(dc, EasyTapToPaintPlace, kBlack);
+      Text(dc, EasySuckedNarrowPlace, kRed);
       break;
     case 3:
     case 4:
-      Text(dc, EasyHelpHotPipe, kBlack, 10, 40, 235, 120);
-      Text(dc, EasyHelpMultiColour, kRed, 10, 82, 230, 120);
+      Text(dc, EasyHotPipePlace, kBlack);
+      Text(dc, EasyMultiColourPlace, kRed);
       for (const std::int32_t x : {32, 68, 104}) HeatMark(dc, x);
       break;
     default:
-      Text(dc, EasyHelpLetters, kBlack, 10, 40, 230, 120);
-      Text(dc, EasyHelpWord, kRed, 10, 70, 230, 130);
-      if (page >= 7) ClickForReplayText(dc, 100, 115, 230, 160);
+      Text(dc, EasyLettersPlace, kBlack);
+      Text(dc, EasyWordPlace, kRed);
+      if (page >= 7) Text(dc, EasyReplayPlace, kBlue);
       break;
   }
 }
@@ -228,10 +227,10 @@ void HardPictures(HDC dc, std::int32_t page) {
 }
 
 void HardTexts(HDC dc, std::int32_t page) {
-  Text(dc, HardHelpIntro, kBlack, 10, 40, 236, 120);
-  Text(dc, HardHelpDripping, kRed, 10, 80, 230, 120);
-  Text(dc, DrippingLabel, kBlue, 25, 120, 200, 140);
-  if (page != 0 && page != 1) ClickForReplayText(dc, 100, 130, 230, 160);
+  Text(dc, HardIntroPlace, kBlack);
+  Text(dc, HardDrippingPlace, kRed);
+  Text(dc, HardDrippingLabelPlace, kBlue);
+  if (page != 0 && page != 1) Text(dc, HardReplayPlace, kBlue);
 }
 
 bool ShowsPanicClock(std::int32_t page) { return page == 0 || page == 1; }
@@ -242,16 +241,16 @@ void PanicPictures(HDC dc, std::int32_t page) {
 }
 
 void PanicTexts(HDC dc, std::int32_t page) {
-  Text(dc, PanicHelpIntro, kBlack, 10, 40, 230, 120);
-  Text(dc, PanicHelpDripping, kRed, 10, 70, 230, 120);
-  Text(dc, PanicHelpEasier, kBlack, 10, 100, 236, 130);
-  Text(dc, DrippingLabel, kBlue, 35, 120, 200, 160);
+  Text(dc, PanicIntroPlace, kBlack);
+  Text(dc, PanicDrippingPlace, kRed);
+  Text(dc, PanicEasierPlace, kBlack);
+  Text(dc, PanicDrippingLabelPlace, kBlue);
   if (ShowsPanicClock(page)) {
-    Text(dc, TimeLabel, kBlue, 155, 120, 240, 160);
+    Text(dc, PanicTimePlace, kBlue);
     DrawPanelText(dc, helpFont, page == 0 ? u"99" : u"98", kRed.red, kRed.green, kRed.blue, 164,
                   140, 200, 180, DT_LEFT);
   } else {
-    ClickForReplayText(dc, 100, 140, 230, 160);
+    Text(dc, PanicReplayPlace, kBlue);
   }
 }
 
@@ -269,13 +268,13 @@ void HeatPictures(HDC dc, std::int32_t page) {
 
 void HeatTexts(HDC dc, std::int32_t page) {
   if (page == 0) {
-    Text(dc, HeatHelpIntro, kBlack, 10, 40, 230, 120);
-    Text(dc, HeatHelpPipesMove, kRed, 10, 70, 230, 120);
-    Text(dc, NextLabel, kBlue, 163, 110, 230, 150);
+    Text(dc, HeatIntroPlace, kBlack);
+    Text(dc, HeatPipesMovePlace, kRed);
+    Text(dc, SlideNextPlace, kBlue);
   } else {
-    Text(dc, HeatHelpNoBlack, kBlack, 10, 40, 230, 120);
-    Text(dc, HeatHelpPlanning, kRed, 10, 70, 230, 120);
-    if (page != 1) ClickForReplayText(dc, 90, 100, 230, 120);
+    Text(dc, HeatNoBlackPlace, kBlack);
+    Text(dc, HeatPlanningPlace, kRed);
+    if (page != 1) Text(dc, HeatReplayPlace, kBlue);
   }
 }
 
@@ -296,16 +295,16 @@ void ChromaPictures(HDC dc, std::int32_t page) {
 
 void ChromaTexts(HDC dc, std::int32_t page) {
   if (page == 0) {
-    Text(dc, ChromaHelpIntro, kRed, 10, 40, 230, 120);
-    Text(dc, ChromaHelpExample, kBlack, 10, 70, 230, 120);
-    Text(dc, NextLabel, kBlue, 163, 110, 230, 150);
+    Text(dc, ChromaIntroPlace, kRed);
+    Text(dc, ChromaExamplePlace, kBlack);
+    Text(dc, SlideNextPlace, kBlue);
   } else if (page == 1) {
-    Text(dc, ChromaHelpResult, kBlack, 10, 40, 230, 120);
-    Text(dc, ChromaHelpUseWheel, kRed, 10, 70, 230, 120);
+    Text(dc, ChromaResultPlace, kBlack);
+    Text(dc, ChromaUseWheelPlace, kRed);
   } else {
-    Text(dc, ChromaWheelHeading, kBlack, 140, 55, 230, 120);
-    Text(dc, ChromaHelpOpposites, kRed, 140, 85, 230, 260);
-    Text(dc, ClickForHelp, kRed, 80, 148, 210, 190, DT_RIGHT);
+    Text(dc, ChromaWheelHeadingPlace, kBlack);
+    Text(dc, ChromaOppositesPlace, kRed);
+    Text(dc, ChromaClickForHelpPlace, kRed);
   }
 }
 
@@ -338,8 +337,7 @@ void PaintModeHelpOverlay(HWND window, HDC screenDC) {
   } else {
     DrawTextButton(screenDC, u"ok", 180, 183, 46, 16, 0, 0, 255, 255, 255, 0, 0, 0);
   }
-  DrawPanelText(screenDC, helpCheckFont, PanelText(ShowHelpAgainOption), 0, 0, 0, 34, 183, 200, 230,
-                DT_LEFT);
+  Text(screenDC, helpCheckFont, ShowHelpAgainPlace, kBlack);
   switch (mode) {
     case GameEasy:
       DrawEasyHelpSlide(window, screenDC);

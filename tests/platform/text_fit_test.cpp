@@ -3,8 +3,9 @@
 // needs no more lines than its room has and no word is wider than its line.
 //
 // A place's rectangle is the one its painter passes (design units, the
-// 240 x 320 page); its room is that rectangle ended where the screen draws
-// the next text, picture or frame below or beside it.
+// 240 x 320 page), where it can be the painter's own TextPlace; its room is
+// that rectangle ended where the screen draws the next text, picture or
+// frame below or beside it.
 
 #include <gtest/gtest.h>
 
@@ -19,21 +20,16 @@
 #include "platform/text_tables.h"
 #include "shell/screen_layout.h"
 #include "ui/hot_areas.h"
+#include "ui/text_places.h"
 
 using namespace host;
 
 namespace {
 
-struct Box {
-  LONG left, top, right, bottom;
-};
-
 struct Place {
   const char* name;
-  TextId text;
+  TextPlace at;  // the text, the rectangle and the alignment the painter passes
   HFONT* font;
-  Box rect;
-  UINT format;  // the alignment the painter passes
   // The room: from the rectangle's top to roomBottom, and from its left (or
   // roomLeft) to roomRight; a centred text keeps as clear of the left side
   // as roomRight keeps it of the right.
@@ -51,7 +47,7 @@ constexpr LONG kGap = 3;
 constexpr LONG kFrame = 238 - kGap;
 
 // A panel title, centred on the 240-unit bar, keeps a gap to the close box.
-constexpr Box kTitle{0, 6, 240, 25};
+constexpr TextPlace PanelTitle(TextId text) { return {text, 0, 6, 240, 25, DT_CENTER}; }
 constexpr LONG kCloseLeft = OverlayCloseBoxArea.left - kGap;
 
 // Help slides: the white slide ends at the right edge picture (236); the
@@ -64,120 +60,86 @@ constexpr LONG kWheelRight = 100;
 // A settings choice button drawn on its hot area: its text stays inside the
 // 2-unit outline.
 Place Button(TextId text, const HotArea& a) {
-  return {"settings button", text,        &textFont, {a.left, a.top, a.right, a.bottom},
-          DT_CENTER,         a.right - 2, a.bottom};
+  return {"settings button",
+          {text, a.left, a.top, a.right, a.bottom, DT_CENTER},
+          &textFont,
+          a.right - 2,
+          a.bottom};
 }
 
 const Place kPlaces[] = {
-    {"Yes/No box", SaveAndExitQuestion, &textFont, {0, 227, 240, 253}, DT_CENTER, 240, 253},
-    {"Yes/No box", AbandonGameQuestion, &textFont, {0, 227, 240, 253}, DT_CENTER, 240, 253},
-    {"Yes/No box", ResetHiScoresQuestion, &textFont, {0, 227, 240, 253}, DT_CENTER, 240, 253},
-    {"OK box", ScoresResetNotice, &textFont, {0, 227, 240, 250}, DT_CENTER, 240, 250},
-    {"high scores", PlayedLabel, &headingFont, {100, 2, 230, 22}, DT_RIGHT, 230, 22},
+    {"Yes/No box", {SaveAndExitQuestion, 0, 227, 240, 253, DT_CENTER}, &textFont, 240, 253},
+    {"Yes/No box", {AbandonGameQuestion, 0, 227, 240, 253, DT_CENTER}, &textFont, 240, 253},
+    {"Yes/No box", {ResetHiScoresQuestion, 0, 227, 240, 253, DT_CENTER}, &textFont, 240, 253},
+    {"OK box", {ScoresResetNotice, 0, 227, 240, 250, DT_CENTER}, &textFont, 240, 250},
+    {"high scores", {PlayedLabel, 100, 2, 230, 22, DT_RIGHT}, &headingFont, 230, 22},
 
-    {"settings title", GameSettingsTitle, &titleFont, {0, 6, 218, 24}, DT_CENTER, 214 - kGap, 24},
-    {"settings", ControlHeading, &textFont, {10, 32, 150, 48}, DT_LEFT, 120 - kGap, 48},
+    {"settings title", {GameSettingsTitle, 0, 6, 218, 24, DT_CENTER}, &titleFont, 214 - kGap, 24},
+    {"settings", {ControlHeading, 10, 32, 150, 48, DT_LEFT}, &textFont, 120 - kGap, 48},
     {"settings",
-     UseKeysOption,
+     {UseKeysOption, 40, 54, 150, 70, DT_LEFT},
      &textFont,
-     {40, 54, 150, 70},
-     DT_LEFT,
      StereoSoundBoxArea.left - kGap,
      70},
-    {"settings top", SoundSettingsHeading, &textFont, {120, 32, 240, 48}, DT_LEFT, kFrame, 48},
-    {"settings", StereoSoundOption, &textFont, {150, 54, 240, 70}, DT_LEFT, kFrame, 70},
-    {"settings", HelpHeading, &textFont, {10, 74, 150, 90}, DT_LEFT, 130 - kGap, 90},
-    {"settings", EnableHelpOption, &textFont, {40, 96, 150, 112}, DT_LEFT, 135 - kGap, 112},
-    {"settings", GameSpeedHeading, &textFont, {10, 116, 150, 132}, DT_LEFT, 120 - kGap, 132},
-    {"settings", BallStyleHeading, &textFont, {120, 116, 240, 132}, DT_LEFT, kFrame, 132},
+    {"settings top", {SoundSettingsHeading, 120, 32, 240, 48, DT_LEFT}, &textFont, kFrame, 48},
+    {"settings", {StereoSoundOption, 150, 54, 240, 70, DT_LEFT}, &textFont, kFrame, 70},
+    {"settings", {HelpHeading, 10, 74, 150, 90, DT_LEFT}, &textFont, 130 - kGap, 90},
+    {"settings", {EnableHelpOption, 40, 96, 150, 112, DT_LEFT}, &textFont, 135 - kGap, 112},
+    {"settings", {GameSpeedHeading, 10, 116, 150, 132, DT_LEFT}, &textFont, 120 - kGap, 132},
+    {"settings", {BallStyleHeading, 120, 116, 240, 132, DT_LEFT}, &textFont, kFrame, 132},
     Button(GameSpeedNormal, SpeedRowAreas[0]),
     Button(GameSpeedFast, SpeedRowAreas[1]),
     Button(GameSpeedFastest, SpeedRowAreas[2]),
     Button(BallStyleShiny, StyleRowAreas[0]),
     Button(BallStyleMoon, StyleRowAreas[1]),
     Button(BallStyleRock, StyleRowAreas[2]),
-    {"settings bottom", SoundSettingsHeading, &textFont, {10, 206, 150, 222}, DT_LEFT, 150, 222},
-    {"settings", MuteOption, &textFont, {198, 232, 240, 252}, DT_LEFT, kFrame, 252},
+    {"settings bottom", {SoundSettingsHeading, 10, 206, 150, 222, DT_LEFT}, &textFont, 150, 222},
+    {"settings", {MuteOption, 198, 232, 240, 252, DT_LEFT}, &textFont, kFrame, 252},
 
-    {"help panel check box",
-     ShowHelpAgainOption,
-     &helpCheckFont,
-     {34, 183, 200, 230},
-     DT_LEFT,
-     180,
-     200},
-    {"EASY help 1", EasyHelpGroups, &helpFont, {10, 40, 230, 120}, DT_LEFT, 230, 70},
-    {"EASY help 1",
-     EasyHelpNextToPipe,
-     &helpFont,
-     {10, 70, 235, 120},
-     DT_LEFT,
-     235,
-     105,
-     kArrowLeft},
-    {"EASY help 1", NextLabel, &helpFont, {163, 110, 230, 130}, DT_LEFT, 230, 130},
-    {"EASY help 2", EasyHelpTapToPaint, &helpFont, {10, 40, 230, 120}, DT_LEFT, 230, 70},
-    {"EASY help 2", EasyHelpSucked, &helpFont, {10, 70, 235, 120}, DT_LEFT, 235, 105, kArrowLeft},
-    {"EASY help 3", EasyHelpSucked, &helpFont, {10, 70, 230, 120}, DT_LEFT, 230, 120},
-    {"EASY help 4", EasyHelpHotPipe, &helpFont, {10, 40, 235, 120}, DT_LEFT, 235, 82},
-    {"EASY help 4", EasyHelpMultiColour, &helpFont, {10, 82, 230, 120}, DT_LEFT, 230, 120},
-    {"EASY help 6", EasyHelpLetters, &helpFont, {10, 40, 230, 120}, DT_LEFT, 230, 70},
-    {"EASY help 6", EasyHelpWord, &helpFont, {10, 70, 230, 130}, DT_LEFT, 230, 130},
-    {"EASY help 8", EasyHelpWord, &helpFont, {10, 70, 230, 130}, DT_LEFT, 230, 115, 100},
-    {"EASY help 8", ClickForReplay, &helpFont, {100, 115, 230, 160}, DT_CENTER, 230, 150},
-    {"HARD help", HardHelpIntro, &helpFont, {10, 40, 236, 120}, DT_LEFT, 236, 80},
-    {"HARD help", HardHelpDripping, &helpFont, {10, 80, 230, 120}, DT_LEFT, 230, 120},
-    {"HARD help", DrippingLabel, &helpFont, {25, 120, 200, 140}, DT_LEFT, 100, 140},
-    {"HARD help 3", ClickForReplay, &helpFont, {100, 130, 230, 160}, DT_CENTER, 230, 160},
-    {"PANIC help", PanicHelpIntro, &helpFont, {10, 40, 230, 120}, DT_LEFT, 230, 70},
-    {"PANIC help", PanicHelpDripping, &helpFont, {10, 70, 230, 120}, DT_LEFT, 230, 100},
-    {"PANIC help", PanicHelpEasier, &helpFont, {10, 100, 236, 130}, DT_LEFT, 236, 120},
-    {"PANIC help", DrippingLabel, &helpFont, {35, 120, 200, 160}, DT_LEFT, 155, 140},
-    {"PANIC help", TimeLabel, &helpFont, {155, 120, 240, 160}, DT_LEFT, 236, 140},
-    {"PANIC help 3", ClickForReplay, &helpFont, {100, 140, 230, 160}, DT_CENTER, 230, 160},
-    {"HEAT help 1", HeatHelpIntro, &helpFont, {10, 40, 230, 120}, DT_LEFT, 230, 70},
-    {"HEAT help 1",
-     HeatHelpPipesMove,
-     &helpFont,
-     {10, 70, 230, 120},
-     DT_LEFT,
-     230,
-     105,
-     kArrowLeft},
-    {"HEAT help 1", NextLabel, &helpFont, {163, 110, 230, 150}, DT_LEFT, 230, 130},
-    {"HEAT help 2", HeatHelpNoBlack, &helpFont, {10, 40, 230, 120}, DT_LEFT, 230, 70},
-    {"HEAT help 3", HeatHelpPlanning, &helpFont, {10, 70, 230, 120}, DT_LEFT, 230, 100},
-    {"HEAT help 3", ClickForReplay, &helpFont, {90, 100, 230, 120}, DT_CENTER, 230, 120},
-    {"CHROMA help 1", ChromaHelpIntro, &helpFont, {10, 40, 230, 120}, DT_LEFT, 230, 70},
-    {"CHROMA help 1",
-     ChromaHelpExample,
-     &helpFont,
-     {10, 70, 230, 120},
-     DT_LEFT,
-     230,
-     105,
-     kArrowLeft},
-    {"CHROMA help 2", ChromaHelpResult, &helpFont, {10, 40, 230, 120}, DT_LEFT, 230, 70},
-    {"CHROMA help 2", ChromaHelpUseWheel, &helpFont, {10, 70, 230, 120}, DT_LEFT, 230, 120},
-    {"CHROMA help 3", ChromaWheelHeading, &helpFont, {140, 55, 230, 120}, DT_LEFT, 230, 85},
-    {"CHROMA help 3", ChromaHelpOpposites, &helpFont, {140, 85, 230, 260}, DT_LEFT, 230, 148},
-    {"CHROMA help 3",
-     ClickForHelp,
-     &helpFont,
-     {80, 148, 210, 190},
-     DT_RIGHT,
-     210,
-     162,
-     0,
-     kWheelRight},
+    {"help panel check box", ShowHelpAgainPlace, &helpCheckFont, 180, 200},
+    {"EASY help 1", EasyGroupsPlace, &helpFont, 230, 70},
+    {"EASY help 1", EasyNextToPipePlace, &helpFont, 235, 105, kArrowLeft},
+    {"EASY help 1", EasyNextPlace, &helpFont, 230, 130},
+    {"EASY help 2", EasyTapToPaintPlace, &helpFont, 230, 70},
+    {"EASY help 2", EasySuckedPlace, &helpFont, 235, 105, kArrowLeft},
+    {"EASY help 3", EasySuckedNarrowPlace, &helpFont, 230, 120},
+    {"EASY help 4", EasyHotPipePlace, &helpFont, 235, 82},
+    {"EASY help 4", EasyMultiColourPlace, &helpFont, 230, 120},
+    {"EASY help 6", EasyLettersPlace, &helpFont, 230, 70},
+    {"EASY help 6", EasyWordPlace, &helpFont, 230, 130},
+    {"EASY help 8", EasyWordPlace, &helpFont, 230, 115, 100},
+    {"EASY help 8", EasyReplayPlace, &helpFont, 230, 150},
+    {"HARD help", HardIntroPlace, &helpFont, 236, 80},
+    {"HARD help", HardDrippingPlace, &helpFont, 230, 120},
+    {"HARD help", HardDrippingLabelPlace, &helpFont, 100, 140},
+    {"HARD help 3", HardReplayPlace, &helpFont, 230, 160},
+    {"PANIC help", PanicIntroPlace, &helpFont, 230, 70},
+    {"PANIC help", PanicDrippingPlace, &helpFont, 230, 100},
+    {"PANIC help", PanicEasierPlace, &helpFont, 236, 120},
+    {"PANIC help", PanicDrippingLabelPlace, &helpFont, 155, 140},
+    {"PANIC help", PanicTimePlace, &helpFont, 236, 140},
+    {"PANIC help 3", PanicReplayPlace, &helpFont, 230, 160},
+    {"HEAT help 1", HeatIntroPlace, &helpFont, 230, 70},
+    {"HEAT help 1", HeatPipesMovePlace, &helpFont, 230, 105, kArrowLeft},
+    {"HEAT help 1", SlideNextPlace, &helpFont, 230, 130},
+    {"HEAT help 2", HeatNoBlackPlace, &helpFont, 230, 70},
+    {"HEAT help 3", HeatPlanningPlace, &helpFont, 230, 100},
+    {"HEAT help 3", HeatReplayPlace, &helpFont, 230, 120},
+    {"CHROMA help 1", ChromaIntroPlace, &helpFont, 230, 70},
+    {"CHROMA help 1", ChromaExamplePlace, &helpFont, 230, 105, kArrowLeft},
+    {"CHROMA help 2", ChromaResultPlace, &helpFont, 230, 70},
+    {"CHROMA help 2", ChromaUseWheelPlace, &helpFont, 230, 120},
+    {"CHROMA help 3", ChromaWheelHeadingPlace, &helpFont, 230, 85},
+    {"CHROMA help 3", ChromaOppositesPlace, &helpFont, 230, 148},
+    {"CHROMA help 3", ChromaClickForHelpPlace, &helpFont, 210, 162, 0, kWheelRight},
 
-    {"export panel title", ExportTitle, &titleFont, kTitle, DT_CENTER, kCloseLeft, 25},
-    {"export panel", ExportExplanation, &helpFont, {12, 38, 228, 82}, DT_LEFT, 228, 82},
-    {"export panel", ExportNotYetHint, &helpFont, {12, 88, 228, 140}, DT_LEFT, 228, 140},
-    {"export panel", ExportWellDone, &helpFont, {12, 38, 228, 58}, DT_LEFT, 228, 58},
-    {"export panel", ExportCodePrompt, &helpFont, {12, 58, 228, 90}, DT_LEFT, 228, 90},
-    {"colour wheel title", ColourWheelTitle, &titleFont, kTitle, DT_CENTER, kCloseLeft, 25},
-    {"colour wheel", ColourWheelCaption, &textFont, {130, 90, 230, 140}, DT_LEFT, 230, 140},
+    {"export panel title", PanelTitle(ExportTitle), &titleFont, kCloseLeft, 25},
+    {"export panel", {ExportExplanation, 12, 38, 228, 82, DT_LEFT}, &helpFont, 228, 82},
+    {"export panel", {ExportNotYetHint, 12, 88, 228, 140, DT_LEFT}, &helpFont, 228, 140},
+    {"export panel", {ExportWellDone, 12, 38, 228, 58, DT_LEFT}, &helpFont, 228, 58},
+    {"export panel", {ExportCodePrompt, 12, 58, 228, 90, DT_LEFT}, &helpFont, 228, 90},
+    {"colour wheel title", PanelTitle(ColourWheelTitle), &titleFont, kCloseLeft, 25},
+    {"colour wheel", {ColourWheelCaption, 130, 90, 230, 140, DT_LEFT}, &textFont, 230, 140},
 };
 
 const char* const kLanguageNames[LanguageCount] = {"English", "Greek",   "German",    "Italian",
@@ -223,28 +185,28 @@ TEST_P(TextFit, EveryTextFitsItsRoomInEveryLanguage) {
     gameVariables.language = static_cast<std::uint8_t>(language);
     SelectLanguageTexts();
     for (const Place& p : kPlaces) {
-      std::u16string text = textTable[p.text];
-      if (p.text == PlayedLabel) text += u" 9999";  // drawn with the games played
+      std::u16string text = textTable[p.at.text];
+      if (p.at.text == PlayedLabel) text += u" 9999";  // drawn with the games played
       SelectObject(dc_, *p.font);
       const LONG cell = Measure(u"X", 1000, DT_SINGLELINE).bottom;
-      const LONG width = (p.rect.right - p.rect.left) * f;
+      const LONG width = (p.at.right - p.at.left) * f;
       const RECT need = Measure(text, width, DT_WORDBREAK);
       const LONG lines = need.bottom / cell;
-      const LONG room = (p.roomBottom - p.rect.top) * f / cell;
+      const LONG room = (p.roomBottom - p.at.top) * f / cell;
       // The widest line, placed as the painter aligns it.
-      LONG left = p.rect.left * f;
-      if (p.format == DT_CENTER) left = (p.rect.left + p.rect.right) * f / 2 - need.right / 2;
-      if (p.format == DT_RIGHT) left = p.rect.right * f - need.right;
-      const std::string where = std::string(p.name) + ", text " + std::to_string(p.text) + ", " +
+      LONG left = p.at.left * f;
+      if (p.at.format == DT_CENTER) left = (p.at.left + p.at.right) * f / 2 - need.right / 2;
+      if (p.at.format == DT_RIGHT) left = p.at.right * f - need.right;
+      const std::string where = std::string(p.name) + ", text " + std::to_string(p.at.text) + ", " +
                                 kLanguageNames[language] + ", " + size;
       LONG allowed = room;
       if (p.shortLineRight != 0 && lines == room + 1 &&
-          LastLineWidth(text, width, room) <= (p.shortLineRight - p.rect.left) * f) {
+          LastLineWidth(text, width, room) <= (p.shortLineRight - p.at.left) * f) {
         allowed = lines;
       }
       EXPECT_LE(lines, allowed) << where << ": needs " << lines << " lines, has room for " << room;
-      LONG roomLeft = p.roomLeft != 0 ? p.roomLeft : p.rect.left;
-      if (p.format == DT_CENTER) roomLeft += p.rect.right - p.roomRight;
+      LONG roomLeft = p.roomLeft != 0 ? p.roomLeft : p.at.left;
+      if (p.at.format == DT_CENTER) roomLeft += p.at.right - p.roomRight;
       EXPECT_GE(left, roomLeft * f) << where << ": starts left of its room";
       EXPECT_LE(left + need.right, p.roomRight * f)
           << where << ": " << need.right << " px wide, runs past its room";
@@ -264,7 +226,7 @@ TEST(TextFitTable, HoldsEveryTableText) {
   for (std::int32_t id = 0; id < TextIdCount; ++id) {
     if (id == 5 || id == 6 || id == 17 || id == 19) continue;  // unused slots
     EXPECT_TRUE(std::any_of(std::begin(kPlaces), std::end(kPlaces),
-                            [&](const Place& p) { return p.text == id; }))
+                            [&](const Place& p) { return p.at.text == id; }))
         << "text " << id << " has no place";
   }
 }

@@ -1,0 +1,79 @@
+// Where the painters draw table texts: each place's text, its rectangle in
+// design units (the 240 x 320 page) and the alignment its painter passes.
+// One definition: the painters draw from these places and the text fit
+// test measures every language in them. Nothing here reads or writes
+// program state.
+#pragma once
+
+#include <cstdint>
+
+#include "host/gdi.h"
+#include "platform/text_tables.h"
+
+struct TextPlace {
+  TextId text;
+  std::int32_t left;
+  std::int32_t top;
+  std::int32_t right;
+  std::int32_t bottom;
+  host::UINT format;  // DT_LEFT, DT_CENTER or DT_RIGHT
+};
+
+// ---- Mode help -------------------------------------------------------------
+// From the screen's top-left, in `helpFont` (the check box's label in
+// `helpCheckFont`). A slide's page is named from 1.
+
+inline constexpr TextPlace ShowHelpAgainPlace{ShowHelpAgainOption, 34, 183, 200, 230,
+                                              host::DT_LEFT};
+
+// EASY page 1.
+inline constexpr TextPlace EasyGroupsPlace{EasyHelpGroups, 10, 40, 230, 120, host::DT_LEFT};
+inline constexpr TextPlace EasyNextToPipePlace{EasyHelpNextToPipe, 10, 70, 235, 120, host::DT_LEFT};
+inline constexpr TextPlace EasyNextPlace{NextLabel, 163, 110, 230, 130, host::DT_LEFT};
+// EASY pages 2 and 3.
+inline constexpr TextPlace EasyTapToPaintPlace{EasyHelpTapToPaint, 10, 40, 230, 120, host::DT_LEFT};
+inline constexpr TextPlace EasySuckedPlace{EasyHelpSucked, 10, 70, 235, 120, host::DT_LEFT};
+inline constexpr TextPlace EasySuckedNarrowPlace{EasyHelpSucked, 10, 70, 230, 120, host::DT_LEFT};
+// EASY pages 4 and 5.
+inline constexpr TextPlace EasyHotPipePlace{EasyHelpHotPipe, 10, 40, 235, 120, host::DT_LEFT};
+inline constexpr TextPlace EasyMultiColourPlace{EasyHelpMultiColour, 10, 82, 230, 120,
+                                                host::DT_LEFT};
+// EASY pages 6 to 9; the replay hint from page 8.
+inline constexpr TextPlace EasyLettersPlace{EasyHelpLetters, 10, 40, 230, 120, host::DT_LEFT};
+inline constexpr TextPlace EasyWordPlace{EasyHelpWord, 10, 70, 230, 130, host::DT_LEFT};
+inline constexpr TextPlace EasyReplayPlace{ClickForReplay, 100, 115, 230, 160, host::DT_CENTER};
+
+// HARD, every page; the replay hint from page 3.
+inline constexpr TextPlace HardIntroPlace{HardHelpIntro, 10, 40, 236, 120, host::DT_LEFT};
+inline constexpr TextPlace HardDrippingPlace{HardHelpDripping, 10, 80, 230, 120, host::DT_LEFT};
+inline constexpr TextPlace HardDrippingLabelPlace{DrippingLabel, 25, 120, 200, 140, host::DT_LEFT};
+inline constexpr TextPlace HardReplayPlace{ClickForReplay, 100, 130, 230, 160, host::DT_CENTER};
+
+// PANIC, every page; the clock's label on pages 1 and 2, the replay hint
+// in its place from page 3.
+inline constexpr TextPlace PanicIntroPlace{PanicHelpIntro, 10, 40, 230, 120, host::DT_LEFT};
+inline constexpr TextPlace PanicDrippingPlace{PanicHelpDripping, 10, 70, 230, 120, host::DT_LEFT};
+inline constexpr TextPlace PanicEasierPlace{PanicHelpEasier, 10, 100, 236, 130, host::DT_LEFT};
+inline constexpr TextPlace PanicDrippingLabelPlace{DrippingLabel, 35, 120, 200, 160, host::DT_LEFT};
+inline constexpr TextPlace PanicTimePlace{TimeLabel, 155, 120, 240, 160, host::DT_LEFT};
+inline constexpr TextPlace PanicReplayPlace{ClickForReplay, 100, 140, 230, 160, host::DT_CENTER};
+
+// HEAT page 1, and the "next" label of CHROMA page 1.
+inline constexpr TextPlace HeatIntroPlace{HeatHelpIntro, 10, 40, 230, 120, host::DT_LEFT};
+inline constexpr TextPlace HeatPipesMovePlace{HeatHelpPipesMove, 10, 70, 230, 120, host::DT_LEFT};
+inline constexpr TextPlace SlideNextPlace{NextLabel, 163, 110, 230, 150, host::DT_LEFT};
+// HEAT from page 2; the replay hint from page 3.
+inline constexpr TextPlace HeatNoBlackPlace{HeatHelpNoBlack, 10, 40, 230, 120, host::DT_LEFT};
+inline constexpr TextPlace HeatPlanningPlace{HeatHelpPlanning, 10, 70, 230, 120, host::DT_LEFT};
+inline constexpr TextPlace HeatReplayPlace{ClickForReplay, 90, 100, 230, 120, host::DT_CENTER};
+
+// CHROMA pages 1, 2, and from 3 beside the colour wheel.
+inline constexpr TextPlace ChromaIntroPlace{ChromaHelpIntro, 10, 40, 230, 120, host::DT_LEFT};
+inline constexpr TextPlace ChromaExamplePlace{ChromaHelpExample, 10, 70, 230, 120, host::DT_LEFT};
+inline constexpr TextPlace ChromaResultPlace{ChromaHelpResult, 10, 40, 230, 120, host::DT_LEFT};
+inline constexpr TextPlace ChromaUseWheelPlace{ChromaHelpUseWheel, 10, 70, 230, 120, host::DT_LEFT};
+inline constexpr TextPlace ChromaWheelHeadingPlace{ChromaWheelHeading, 140, 55, 230, 120,
+                                                   host::DT_LEFT};
+inline constexpr TextPlace ChromaOppositesPlace{ChromaHelpOpposites, 140, 85, 230, 260,
+                                                host::DT_LEFT};
+inline constexpr TextPlace ChromaClickForHelpPlace{ClickForHelp, 80, 148, 210, 190, host::DT_RIGHT};
