@@ -8,6 +8,7 @@
 #include "platform/text_tables.h"
 #include "shell/screen_layout.h"
 #include "ui/language_list.h"
+#include "ui/text_places.h"
 #include "ui/ui_state.h"
 
 using namespace host;
@@ -44,11 +45,17 @@ void Rule(HDC dc, std::int32_t y) {
   DrawLineCentred(dc, GreyColour.red, GreyColour.green, GreyColour.blue, 4, y, 236, y);
 }
 
-// In the font selected by the caller, left-aligned at the top.
+// In the font selected by the caller, at the top of its rectangle.
 void Label(HDC dc, const char16_t* text, const Colour& c, std::int32_t left, std::int32_t top,
-           std::int32_t right, std::int32_t bottom) {
+           std::int32_t right, std::int32_t bottom, UINT format = DT_LEFT) {
   DrawTextBoxCentred(dc, text, c.red, c.green, c.blue, 0, 0, 0, left, top, right, bottom, true,
-                     DT_LEFT | DT_TOP);
+                     static_cast<std::uint16_t>(format | DT_TOP));
+}
+
+// A table text at its place, moved up by the row shift `r`.
+void Label(HDC dc, const TextPlace& place, const Colour& c, std::int32_t r) {
+  Label(dc, textTable[place.text], c, place.left, place.top - r, place.right, place.bottom - r,
+        place.format);
 }
 
 void CheckBox(HDC dc, bool ticked, std::int32_t x, std::int32_t y) {
@@ -96,8 +103,7 @@ void DrawFrame(HDC dc) {
 
 void DrawTitle(HDC dc) {
   HGDIOBJ previous = SelectObject(dc, titleFont);
-  DrawTextBoxCentred(dc, textTable[GameSettingsTitle], GreyColour.red, GreyColour.green,
-                     GreyColour.blue, 0, 0, 0, 0, 6, 218, 24, true, DT_CENTER | DT_TOP);
+  Label(dc, SettingsTitlePlace, GreyColour, 0);
   SelectObject(dc, previous);
 }
 
@@ -119,21 +125,21 @@ void DrawLabels(HDC dc, std::int32_t r) {
   HGDIOBJ previous = SelectObject(dc, textFont);
   if (ShowsControlGroup()) {
     Rule(dc, 48);
-    Label(dc, textTable[ControlHeading], GreyColour, 10, 32, 150, 48);
-    Label(dc, textTable[UseKeysOption], Black, 40, 54, 150, 70);
-    Label(dc, textTable[SoundSettingsHeading], GreyColour, 120, 32, 240, 48);
-    Label(dc, textTable[StereoSoundOption], Black, 150, 54, 240, 70);
+    Label(dc, ControlHeadingPlace, GreyColour, 0);
+    Label(dc, UseKeysPlace, Black, 0);
+    Label(dc, StereoHeadingPlace, GreyColour, 0);
+    Label(dc, StereoSoundPlace, Black, 0);
   }
   Rule(dc, 90 - r);
-  Label(dc, textTable[HelpHeading], GreyColour, 10, 74 - r, 150, 90 - r);
-  Label(dc, textTable[EnableHelpOption], Black, 40, 96 - r, 150, 112 - r);
+  Label(dc, HelpHeadingPlace, GreyColour, r);
+  Label(dc, EnableHelpPlace, Black, r);
   Rule(dc, 132 - r);
-  Label(dc, textTable[GameSpeedHeading], GreyColour, 10, 116 - r, 150, 132 - r);
-  Label(dc, textTable[BallStyleHeading], GreyColour, 120, 116 - r, 240, 132 - r);
+  Label(dc, GameSpeedHeadingPlace, GreyColour, r);
+  Label(dc, BallStyleHeadingPlace, GreyColour, r);
   Label(dc, u"Text Language", GreyColour, 130, 74 - r, 240, 90 - r);
   Rule(dc, 222 - r);
-  Label(dc, textTable[SoundSettingsHeading], GreyColour, 10, 206 - r, 150, 222 - r);
-  Label(dc, textTable[MuteOption], Black, 198, 232 - r, 240, 252 - r);
+  Label(dc, SoundHeadingPlace, GreyColour, r);
+  Label(dc, MutePlace, Black, r);
   SelectObject(dc, previous);
 }
 

@@ -77,3 +77,26 @@ inline constexpr TextPlace ChromaWheelHeadingPlace{ChromaWheelHeading, 140, 55, 
 inline constexpr TextPlace ChromaOppositesPlace{ChromaHelpOpposites, 140, 85, 230, 260,
                                                 host::DT_LEFT};
 inline constexpr TextPlace ChromaClickForHelpPlace{ClickForHelp, 80, 148, 210, 190, host::DT_RIGHT};
+
+// ---- Settings screen -------------------------------------------------------
+// In the page's coordinates before the centring offsets, in `textFont`
+// (the title in `titleFont`). Below the title, places are given with the
+// Control group shown; where it is left out the labels move up by the
+// page's row shift (SettingsShiftOfLayout).
+
+inline constexpr TextPlace SettingsTitlePlace{GameSettingsTitle, 0, 6, 218, 24, host::DT_CENTER};
+// The Control group, on the layouts that show it.
+inline constexpr TextPlace ControlHeadingPlace{ControlHeading, 10, 32, 150, 48, host::DT_LEFT};
+inline constexpr TextPlace UseKeysPlace{UseKeysOption, 40, 54, 150, 70, host::DT_LEFT};
+inline constexpr TextPlace StereoHeadingPlace{SoundSettingsHeading, 120, 32, 240, 48,
+                                              host::DT_LEFT};
+inline constexpr TextPlace StereoSoundPlace{StereoSoundOption, 150, 54, 240, 70, host::DT_LEFT};
+inline constexpr TextPlace HelpHeadingPlace{HelpHeading, 10, 74, 150, 90, host::DT_LEFT};
+inline constexpr TextPlace EnableHelpPlace{EnableHelpOption, 40, 96, 150, 112, host::DT_LEFT};
+inline constexpr TextPlace GameSpeedHeadingPlace{GameSpeedHeading, 10, 116, 150, 132,
+                                                 host::DT_LEFT};
+inline constexpr TextPlace BallStyleHeadingPlace{BallStyleHeading, 120, 116, 240, 132,
+                                                 host::DT_LEFT};
+inline constexpr TextPlace SoundHeadingPlace{SoundSettingsHeading, 10, 206, 150, 222,
+                                             host::DT_LEFT};
+inline constexpr TextPlace MutePlace{MuteOption, 198, 232, 240, 252, host::DT_LEFT};
