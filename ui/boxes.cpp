@@ -16,6 +16,7 @@
 #include "ui/hot_areas.h"
 #include "ui/language_list.h"
 #include "ui/painters.h"
+#include "ui/text_places.h"
 #include "ui/ui_state.h"
 
 using namespace host;
@@ -28,35 +29,7 @@ std::int32_t pendingConfirm = ConfirmNone;
 
 namespace {
 
-// Where the band and its buttons stand on the current layout.
-struct BoxPlace {
-  std::int32_t left, top, right, bottom;  // the band, drawn with the centring offsets
-  std::int32_t okX, okY;                  // the OK box's button
-  std::int32_t yesNoX, yesNoY;            // the Yes button
-  std::int32_t textWidth;                 // width of the message and caption rectangles
-  std::int32_t repaintLeft, repaintTop, repaintRight, repaintBottom;  // InvalidateBottomPanel
-  // Offsets a button's repaint adds, since none are added while a box is open.
-  std::int32_t buttonShiftX, buttonShiftY;
-};
-
-BoxPlace CurrentBoxPlace() {
-  const bool tall = centreOffsetX == 0 && centreOffsetY == 40;
-  const bool wide = centreOffsetX == 40 && centreOffsetY == 0;
-  switch (layoutMode) {
-    case Landscape320x240:
-    case Landscape640x480:
-      if (wide) return {-40, 140, 360, 240, 55, 190, 55, 173, 320, -40, 140, 400, 240, 40, 0};
-      return {0, 140, 320, 240, 55, 190, 55, 173, 320, 0, 140, 320, 240, 0, 0};
-    case Square240x240:
-    case Square480x480:
-      return {0, 140, 240, 240, 15, 190, 15, 173, 240, 0, 140, 240, 240, 0, 0};
-    case Square320x320:
-      return {0, 220, 320, 320, 55, 270, 55, 253, 320, 0, 220, 320, 320, 0, 0};
-    default:
-      if (tall) return {0, 260, 240, 360, 15, 310, 15, 293, 240, 0, 260, 240, 400, 0, 40};
-      return {0, 220, 240, 320, 15, 270, 15, 253, 240, 0, 220, 240, 320, 0, 0};
-  }
-}
+BoxLayout CurrentBoxLayout() { return BoxLayoutOf(layoutMode, centreOffsetX, centreOffsetY); }
 
 // The button captions are fixed per language, not taken from the text table.
 struct Captions {
@@ -76,7 +49,7 @@ const Captions& CurrentCaptions() {
   return kCaptions[language >= 0 && language < LanguageCount ? language : English];
 }
 
-void DrawBand(HDC dc, const BoxPlace& place) {
+void DrawBand(HDC dc, const BoxLayout& place) {
   const std::int32_t t = place.top;
   FillColourRectCentred(dc, 0, 0, 0, place.left, t, place.right, t + 1);
   FillColourRectCentred(dc, 201, 203, 208, place.left, t + 1, place.right, t + 2);
@@ -89,11 +62,13 @@ void DrawButton(HDC dc, bool held, std::int32_t top) {
                     BoxButtonArea.bottom, boxX, top);
 }
 
-void DrawCentredText(HDC dc, HFONT font, const char16_t* text, std::int32_t width, std::int32_t top,
-                     std::int32_t bottom) {
+// In `row` below the button top `buttonTop`, centred across the box.
+void DrawCentredText(HDC dc, HFONT font, const char16_t* text, const BoxLayout& place,
+                     std::int32_t buttonTop, const TextRow& row) {
   if (text == nullptr) return;
   HGDIOBJ previous = SelectObject(dc, font);
-  DrawTextBoxCentred(dc, text, 255, 255, 255, 0, 0, 0, 0, top, width, bottom, true, DT_CENTER);
+  DrawTextBoxCentred(dc, text, 255, 255, 255, 0, 0, 0, 0, buttonTop + row.top, place.textWidth,
+                     buttonTop + row.bottom, true, BoxTextFormat);
   SelectObject(dc, previous);
 }
 
@@ -109,37 +84,37 @@ bool InBoxButton(std::int32_t x, std::int32_t y, std::int32_t top) {
 }  // namespace
 
 void PaintOkBox(HDC screenDC) {
-  const BoxPlace place = CurrentBoxPlace();
+  const BoxLayout place = CurrentBoxLayout();
   boxX = place.okX;
   boxY = place.okY;
   DrawBand(screenDC, place);
   DrawButton(screenDC, boxButtonPressed == 1, boxY);
-  DrawCentredText(screenDC, textFont, boxText, place.textWidth, boxY - 43, boxY - 20);
-  DrawCentredText(screenDC, headingFont, CurrentCaptions().ok, place.textWidth, boxY + 5,
-                  boxY + 25);
+  DrawCentredText(screenDC, textFont, boxText, place, boxY, OkMessageRow);
+  DrawCentredText(screenDC, headingFont, CurrentCaptions().ok, place, boxY, BoxCaptionRow);
 }
 
 void PaintYesNoBox(HDC screenDC) {
-  const BoxPlace place = CurrentBoxPlace();
+  const BoxLayout place = CurrentBoxLayout();
   boxX = place.yesNoX;
   boxY = place.yesNoY;
   DrawBand(screenDC, place);
   DrawButton(screenDC, boxButtonPressed == 1, boxY);
   DrawButton(screenDC, boxButtonPressed == 2, boxY + BoxNoButtonOffset);
-  DrawCentredText(screenDC, textFont, boxText, place.textWidth, boxY - 26, boxY);
+  DrawCentredText(screenDC, textFont, boxText, place, boxY, YesNoMessageRow);
   const Captions& captions = CurrentCaptions();
-  DrawCentredText(screenDC, headingFont, captions.yes, place.textWidth, boxY + 5, boxY + 25);
-  DrawCentredText(screenDC, headingFont, captions.no, place.textWidth, boxY + 39, boxY + 59);
+  DrawCentredText(screenDC, headingFont, captions.yes, place, boxY, BoxCaptionRow);
+  DrawCentredText(screenDC, headingFont, captions.no, place, boxY + BoxNoButtonOffset,
+                  BoxCaptionRow);
 }
 
 void InvalidateBottomPanel(HWND window) {
-  const BoxPlace place = CurrentBoxPlace();
+  const BoxLayout place = CurrentBoxLayout();
   InvalidateDesignRect(window, place.repaintLeft, place.repaintTop, place.repaintRight,
                        place.repaintBottom);
 }
 
 void InvalidateBoxButton(HWND window, std::int32_t button) {
-  const BoxPlace place = CurrentBoxPlace();
+  const BoxLayout place = CurrentBoxLayout();
   const std::int32_t top = boxY + (button == 2 ? BoxNoButtonOffset : 0) + place.buttonShiftY;
   const std::int32_t left = boxX + place.buttonShiftX;
   InvalidateDesignRect(window, left, top, left + BoxButtonArea.right, top + BoxButtonArea.bottom);

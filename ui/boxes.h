@@ -11,6 +11,38 @@
 #include <cstdint>
 
 #include "host/types.h"
+#include "shell/screen_layout.h"
+
+// Where the band and its buttons stand on a layout.
+struct BoxLayout {
+  std::int32_t left, top, right, bottom;  // the band, drawn with the centring offsets
+  std::int32_t okX, okY;                  // the OK box's button
+  std::int32_t yesNoX, yesNoY;            // the Yes button
+  std::int32_t textWidth;                 // width of the message and caption rectangles
+  std::int32_t repaintLeft, repaintTop, repaintRight, repaintBottom;  // InvalidateBottomPanel
+  // Offsets a button's repaint adds, since none are added while a box is open.
+  std::int32_t buttonShiftX, buttonShiftY;
+};
+
+// The box of layout mode `layout` with the centring offsets in force.
+constexpr BoxLayout BoxLayoutOf(std::int32_t layout, std::int32_t centreX, std::int32_t centreY) {
+  const bool tall = centreX == 0 && centreY == 40;
+  const bool wide = centreX == 40 && centreY == 0;
+  switch (layout) {
+    case Landscape320x240:
+    case Landscape640x480:
+      if (wide) return {-40, 140, 360, 240, 55, 190, 55, 173, 320, -40, 140, 400, 240, 40, 0};
+      return {0, 140, 320, 240, 55, 190, 55, 173, 320, 0, 140, 320, 240, 0, 0};
+    case Square240x240:
+    case Square480x480:
+      return {0, 140, 240, 240, 15, 190, 15, 173, 240, 0, 140, 240, 240, 0, 0};
+    case Square320x320:
+      return {0, 220, 320, 320, 55, 270, 55, 253, 320, 0, 220, 320, 320, 0, 0};
+    default:
+      if (tall) return {0, 260, 240, 360, 15, 310, 15, 293, 240, 0, 260, 240, 400, 0, 40};
+      return {0, 220, 240, 320, 15, 270, 15, 253, 240, 0, 220, 240, 320, 0, 0};
+  }
+}
 
 enum ConfirmAction : std::int32_t { ConfirmNone = 0, ConfirmAbandon = 1, ConfirmSaveAndExit = 2 };
 

@@ -100,3 +100,18 @@ inline constexpr TextPlace BallStyleHeadingPlace{BallStyleHeading, 120, 116, 240
 inline constexpr TextPlace SoundHeadingPlace{SoundSettingsHeading, 10, 206, 150, 222,
                                              host::DT_LEFT};
 inline constexpr TextPlace MutePlace{MuteOption, 198, 232, 240, 252, host::DT_LEFT};
+
+// ---- OK and Yes/No boxes ---------------------------------------------------
+// The message (a table text in `textFont`) and the button captions are
+// centred across the box's text width (BoxLayout), in rows relative to the
+// top of a button: the message to the first button's, each caption to its
+// own button's.
+
+struct TextRow {
+  std::int32_t top;
+  std::int32_t bottom;
+};
+inline constexpr TextRow OkMessageRow{-43, -20};
+inline constexpr TextRow YesNoMessageRow{-26, 0};
+inline constexpr TextRow BoxCaptionRow{5, 25};
+inline constexpr host::UINT BoxTextFormat = host::DT_CENTER;

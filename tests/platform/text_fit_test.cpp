@@ -19,6 +19,7 @@
 #include "platform/bitmap_bank.h"
 #include "platform/text_tables.h"
 #include "shell/screen_layout.h"
+#include "ui/boxes.h"
 #include "ui/hot_areas.h"
 #include "ui/text_places.h"
 
@@ -57,6 +58,14 @@ constexpr LONG kCloseLeft = OverlayCloseBoxArea.left - kGap;
 constexpr LONG kArrowLeft = 64;
 constexpr LONG kWheelRight = 100;
 
+// A box message on the 240 x 320 page, in its row below the box's first
+// button top `buttonTop`.
+constexpr BoxLayout kPortraitBox = BoxLayoutOf(Portrait240x320, 0, 0);
+constexpr TextPlace BoxMessage(TextId text, const TextRow& row, std::int32_t buttonTop) {
+  return {text,         0, buttonTop + row.top, kPortraitBox.textWidth, buttonTop + row.bottom,
+          BoxTextFormat};
+}
+
 // A settings choice button drawn on its hot area: its text stays inside the
 // 2-unit outline.
 Place Button(TextId text, const HotArea& a) {
@@ -68,10 +77,13 @@ Place Button(TextId text, const HotArea& a) {
 }
 
 const Place kPlaces[] = {
-    {"Yes/No box", {SaveAndExitQuestion, 0, 227, 240, 253, DT_CENTER}, &textFont, 240, 253},
-    {"Yes/No box", {AbandonGameQuestion, 0, 227, 240, 253, DT_CENTER}, &textFont, 240, 253},
-    {"Yes/No box", {ResetHiScoresQuestion, 0, 227, 240, 253, DT_CENTER}, &textFont, 240, 253},
-    {"OK box", {ScoresResetNotice, 0, 227, 240, 250, DT_CENTER}, &textFont, 240, 250},
+    {"Yes/No box", BoxMessage(SaveAndExitQuestion, YesNoMessageRow, kPortraitBox.yesNoY), &textFont,
+     240, 253},
+    {"Yes/No box", BoxMessage(AbandonGameQuestion, YesNoMessageRow, kPortraitBox.yesNoY), &textFont,
+     240, 253},
+    {"Yes/No box", BoxMessage(ResetHiScoresQuestion, YesNoMessageRow, kPortraitBox.yesNoY),
+     &textFont, 240, 253},
+    {"OK box", BoxMessage(ScoresResetNotice, OkMessageRow, kPortraitBox.okY), &textFont, 240, 250},
     {"high scores", {PlayedLabel, 100, 2, 230, 22, DT_RIGHT}, &headingFont, 230, 22},
 
     {"settings title", SettingsTitlePlace, &titleFont, 214 - kGap, 24},
