@@ -44,8 +44,7 @@ constexpr const char16_t* kHelpTitles[6] = {u"",       u"EASY:", u"HARD:",
 constexpr std::int32_t kRowY = 130;  // the demonstration row, design units
 
 void Text(HDC dc, HFONT font, const TextPlace& place, const Colour& colour) {
-  DrawPanelText(dc, font, PanelText(place.text), colour.red, colour.green, colour.blue, place.left,
-                place.top, place.right, place.bottom, place.format);
+  DrawPanelText(dc, font, place, colour.red, colour.green, colour.blue);
 }
 
 void Text(HDC dc, const TextPlace& place, const Colour& colour) {

@@ -38,6 +38,12 @@ void DrawPanelText(HDC dc, HFONT font, const char16_t* text, std::int32_t red, s
   SelectObject(dc, previous);
 }
 
+void DrawPanelText(HDC dc, HFONT font, const TextPlace& place, std::int32_t red, std::int32_t green,
+                   std::int32_t blue) {
+  DrawPanelText(dc, font, PanelText(place.text), red, green, blue, place.left, place.top,
+                place.right, place.bottom, place.format);
+}
+
 void DrawOverlayPanelFrame(HDC screenDC, const char16_t* title, std::int32_t red,
                            std::int32_t green, std::int32_t blue) {
   const std::int32_t height = overlayHeight;
@@ -72,6 +78,5 @@ void PaintColourWheelOverlay(HDC screenDC) {
   DrawOverlayPanelFrame(screenDC, PanelText(ColourWheelTitle), 255, 255, 255);
   const std::int32_t f = DeviceFactor();
   StretchBitmap(screenDC, colourWheelBitmap, 116, 122, 10, 40, 116 * f, 122 * f);
-  DrawPanelText(screenDC, textFont, PanelText(ColourWheelCaption), 0, 0, 0, 130, 90, 230, 140,
-                DT_CENTER);
+  DrawPanelText(screenDC, textFont, ColourWheelCaptionPlace, 0, 0, 0);
 }

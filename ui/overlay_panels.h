@@ -13,6 +13,7 @@
 
 #include "host/types.h"
 #include "platform/text_tables.h"
+#include "ui/text_places.h"
 
 // The maker's addresses shown on the About panel (the web site also on the
 // score-export panel).
@@ -33,3 +34,6 @@ const char16_t* PanelText(std::int32_t id);
 void DrawPanelText(host::HDC dc, host::HFONT font, const char16_t* text, std::int32_t red,
                    std::int32_t green, std::int32_t blue, std::int32_t left, std::int32_t top,
                    std::int32_t right, std::int32_t bottom, host::UINT format);
+// The same for a table text at its place.
+void DrawPanelText(host::HDC dc, host::HFONT font, const TextPlace& place, std::int32_t red,
+                   std::int32_t green, std::int32_t blue);

@@ -106,14 +106,12 @@ void PaintScoreExportOverlay(HWND, HDC screenDC) {
   if (table == nullptr) return;
   const std::int32_t best = table->entries[0].score;
   if (best <= scoreExportThresholds[static_cast<std::size_t>(shownScoreMode)]) {
-    DrawPanelText(screenDC, helpFont, PanelText(ExportExplanation), 0, 0, 0, 12, 38, 228, 82,
-                  DT_LEFT);
-    DrawPanelText(screenDC, helpFont, PanelText(ExportNotYetHint), 255, 0, 0, 12, 88, 228, 140,
-                  DT_LEFT);
+    DrawPanelText(screenDC, helpFont, ExportExplanationPlace, 0, 0, 0);
+    DrawPanelText(screenDC, helpFont, ExportNotYetHintPlace, 255, 0, 0);
     return;
   }
-  DrawPanelText(screenDC, helpFont, PanelText(ExportWellDone), 0, 0, 0, 12, 38, 228, 58, DT_LEFT);
-  DrawPanelText(screenDC, helpFont, PanelText(ExportCodePrompt), 0, 0, 0, 12, 58, 228, 90, DT_LEFT);
+  DrawPanelText(screenDC, helpFont, ExportWellDonePlace, 0, 0, 0);
+  DrawPanelText(screenDC, helpFont, ExportCodePromptPlace, 0, 0, 0);
   DrawPanelText(screenDC, helpFont, makerWebSite, 0, 0, 255, 12, 92, 228, 114, DT_LEFT);
   const char16_t* code = BuildScoreExportCode(
       best, scoreExportModeTags[static_cast<std::size_t>(shownScoreMode)], scoreExportProductTag);

@@ -78,6 +78,21 @@ inline constexpr TextPlace ChromaOppositesPlace{ChromaHelpOpposites, 140, 85, 23
                                                 host::DT_LEFT};
 inline constexpr TextPlace ChromaClickForHelpPlace{ClickForHelp, 80, 148, 210, 190, host::DT_RIGHT};
 
+// ---- Score export and colour wheel panels ---------------------------------
+// From the screen's top-left; the export texts in `helpFont`, the caption in
+// `textFont`.
+
+// Until the shown mode's best score passes its mark.
+inline constexpr TextPlace ExportExplanationPlace{ExportExplanation, 12, 38, 228, 82,
+                                                  host::DT_LEFT};
+inline constexpr TextPlace ExportNotYetHintPlace{ExportNotYetHint, 12, 88, 228, 140, host::DT_LEFT};
+// Above the code once it has.
+inline constexpr TextPlace ExportWellDonePlace{ExportWellDone, 12, 38, 228, 58, host::DT_LEFT};
+inline constexpr TextPlace ExportCodePromptPlace{ExportCodePrompt, 12, 58, 228, 90, host::DT_LEFT};
+// Right of the wheel.
+inline constexpr TextPlace ColourWheelCaptionPlace{ColourWheelCaption, 130, 90, 230, 140,
+                                                   host::DT_CENTER};
+
 // ---- Settings screen -------------------------------------------------------
 // In the page's coordinates before the centring offsets, in `textFont`
 // (the title in `titleFont`). Below the title, places are given with the

@@ -142,12 +142,12 @@ const Place kPlaces[] = {
     {"CHROMA help 3", ChromaClickForHelpPlace, &helpFont, 210, 162, 0, kWheelRight},
 
     {"export panel title", PanelTitle(ExportTitle), &titleFont, kCloseLeft, 25},
-    {"export panel", {ExportExplanation, 12, 38, 228, 82, DT_LEFT}, &helpFont, 228, 82},
-    {"export panel", {ExportNotYetHint, 12, 88, 228, 140, DT_LEFT}, &helpFont, 228, 140},
-    {"export panel", {ExportWellDone, 12, 38, 228, 58, DT_LEFT}, &helpFont, 228, 58},
-    {"export panel", {ExportCodePrompt, 12, 58, 228, 90, DT_LEFT}, &helpFont, 228, 90},
+    {"export panel", ExportExplanationPlace, &helpFont, 228, 82},
+    {"export panel", ExportNotYetHintPlace, &helpFont, 228, 140},
+    {"export panel", ExportWellDonePlace, &helpFont, 228, 58},
+    {"export panel", ExportCodePromptPlace, &helpFont, 228, 90},
     {"colour wheel title", PanelTitle(ColourWheelTitle), &titleFont, kCloseLeft, 25},
-    {"colour wheel", {ColourWheelCaption, 130, 90, 230, 140, DT_LEFT}, &textFont, 230, 140},
+    {"colour wheel", ColourWheelCaptionPlace, &textFont, 230, 140},
 };
 
 const char* const kLanguageNames[LanguageCount] = {"English", "Greek",   "German",    "Italian",
