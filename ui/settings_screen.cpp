@@ -1,5 +1,8 @@
 #include "ui/settings_screen.h"
 
+#include <array>
+#include <cstddef>
+
 #include "game/game_variables.h"
 #include "gamescreen/layout.h"
 #include "host/gdi.h"
@@ -7,6 +10,7 @@
 #include "platform/draw.h"
 #include "platform/text_tables.h"
 #include "shell/screen_layout.h"
+#include "ui/hot_areas.h"
 #include "ui/language_list.h"
 #include "ui/text_places.h"
 #include "ui/ui_state.h"
@@ -72,12 +76,14 @@ void Button(HDC dc, const char16_t* text, bool selected, std::int32_t x, std::in
                         fill.green, fill.blue, ink.red, ink.green, ink.blue);
 }
 
-// Three square-cornered choice buttons, one above the other, the one whose
-// value (1..3) equals `chosen` selected.
-void ChoiceColumn(HDC dc, const TextId (&texts)[3], std::int32_t chosen, std::int32_t x,
-                  std::int32_t r) {
+// Three square-cornered choice buttons on their hot areas, moved up by the
+// row shift `r`, the one whose value (1..3) equals `chosen` selected.
+void ChoiceColumn(HDC dc, const TextId (&texts)[3], const std::array<HotArea, 3>& areas,
+                  std::int32_t chosen, std::int32_t r) {
   for (std::int32_t i = 0; i < 3; ++i) {
-    Button(dc, textTable[texts[i]], chosen == i + 1, x, 138 + 22 * i - r, 100, 20, 0, 0);
+    const HotArea& a = areas[static_cast<std::size_t>(i)];
+    Button(dc, textTable[texts[i]], chosen == i + 1, a.left, a.top - r, a.right - a.left,
+           a.bottom - a.top, 0, 0);
   }
 }
 
@@ -114,8 +120,9 @@ void DrawControls(HDC dc, std::int32_t r, std::int32_t o) {
     CheckBox(dc, v.stereoSound == 1, 125, 54);
   }
   CheckBox(dc, v.helpEnabled == 1, 15, 96 - r);
-  ChoiceColumn(dc, {GameSpeedNormal, GameSpeedFast, GameSpeedFastest}, v.gameSpeed, 15, r);
-  ChoiceColumn(dc, {BallStyleShiny, BallStyleMoon, BallStyleRock}, v.ballStyle, 125, r);
+  ChoiceColumn(dc, {GameSpeedNormal, GameSpeedFast, GameSpeedFastest}, SpeedRowAreas, v.gameSpeed,
+               r);
+  ChoiceColumn(dc, {BallStyleShiny, BallStyleMoon, BallStyleRock}, StyleRowAreas, v.ballStyle, r);
   CheckBox(dc, v.soundOn == 0, 176, 232 - r);
   DrawVolumeSlider(dc, v.soundVolume);
   Button(dc, u"OK", okPressed == 1, 84, 282 - o, 80, 22, 10, 22);
