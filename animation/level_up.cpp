@@ -18,9 +18,10 @@ constexpr std::int32_t kTopLevel = 9;
 void AnimateLevelUp(host::HWND window, host::HDC screenDC, host::HDC fieldDC) {
   GameVariables& v = gameVariables;
   if (play.levelUpPending != 1) return;
-  // Every pass draws the banner or, at the end, wipes it: the board is
-  // shown again after each, also when nothing else moves.
-  play.boardAnimating = 1;
+  // The banner stays in the board surface from pass to pass; the board is
+  // shown when it first stands there and when the last pass wipes it, so a
+  // board that nothing else moves shows both.
+  if (play.levelUpFrame == 0 && v.level < kTopLevel) play.boardAnimating = 1;
   if (play.levelUpFrame == 1) {
     PlayEffect(EffectLevelUp);
     // A cleared black ball takes its letter with it, so no coin is left
@@ -40,5 +41,6 @@ void AnimateLevelUp(host::HWND window, host::HDC screenDC, host::HDC fieldDC) {
   play.levelBadgeRefresh = RefreshRequested;
   play.levelUpFrame = 0;
   DrawBoardBalls(window, screenDC, fieldDC);
+  play.boardAnimating = 1;
   play.levelUpPending = 0;
 }

@@ -112,6 +112,11 @@ void StartingTick(host::HWND window) {
 }
 
 void RunningTick(host::HWND window) {
+  // What this tick's passes draw into the board reaches the screen with its
+  // board repaint below. A pass that ran between ticks (an input, a box
+  // closing, an activation) after that repaint is shown by this tick's.
+  const bool drawnBetweenTicks = play.boardAnimating != 0;
+  play.boardAnimating = 0;
   ScheduleColumnFalls();
 
   if (play.runTickCountdown == 0) {
@@ -143,13 +148,10 @@ void RunningTick(host::HWND window) {
        {&play.reserveTickCountdown, &play.difficultyTickCountdown, &play.runTickCountdown}) {
     if (*countdown > 0) *countdown -= 1;
   }
-  // Cleared when served, not at the start of the tick: a pass that ran
-  // after the last board repaint (that repaint's own, or an input's) has
-  // drawn into the board surface and is shown now, also on a quiet board.
-  if (play.boardAnimating != 0) {
-    play.boardAnimating = 0;
-    RequestBoard(window);
-  }
+  if (play.boardAnimating != 0 || drawnBetweenTicks) RequestBoard(window);
+  // The board repaint's own pass is on the screen already: it must not make
+  // the next tick repaint the board, or every animation would gain a pass.
+  play.boardAnimating = 0;
 }
 
 void GameOverTick(host::HWND window) {

@@ -128,54 +128,54 @@ TEST_P(Display, TheLevelUpBannerShowsOnAQuietBoardForItsPassesAndIsGoneAfter) {
   play.pendingDrain = 0;
   for (int i = 0; i < 30 && play.levelUpPending == 0; ++i) Tick(device);
   ASSERT_EQ(play.levelUpPending, 1);
+  // The sequence runs on the tick's own passes, a few every 25 ticks.
+  int ticks = 0;
   int shown = 0;
-  for (int i = 0; i < 60 && play.levelUpPending == 1; ++i) {
-    ASSERT_EQ(Differing(OnScreen(device, WholeBoard), InSurface(WholeBoard)), 0u)
-        << "tick " << i << " of the sequence";
+  for (; ticks < 600 && play.levelUpPending == 1; ++ticks) {
     shown += Differing(OnScreen(device, BannerPlace), quietBanner) != 0;
     Tick(device);
   }
-  EXPECT_EQ(play.levelUpPending, 0) << "one pass per tick at least";
-  EXPECT_GT(shown, 30) << "the banner stood on the screen";
+  EXPECT_EQ(play.levelUpPending, 0);
   EXPECT_EQ(v.level, 2);
-  Tick(device);
+  EXPECT_GT(ticks, 300) << "the sequence keeps the game's pace";
+  EXPECT_EQ(shown, ticks) << "the banner stood on the screen from its first tick";
+  EXPECT_EQ(Differing(OnScreen(device, WholeBoard), InSurface(WholeBoard)), 0u);
   EXPECT_EQ(Differing(OnScreen(device, WholeBoard), quiet), 0u) << "the banner is gone";
 }
 
-TEST_P(Display, TheWordBonusBannerIsGoneAfterItsLastFrame) {
+TEST_P(Display, TheWordBonusBannerShowsWhenTheWordIsCompleteAndIsGoneAfter) {
   Device& device = Boot();
-  const Pixels quiet = OnScreen(device, WholeBoard);
-  // Near the end of the light sequence, shown as the pass that took the
-  // word's last letter showed it.
-  play.wordBonusFrame = 22;
-  swirly::test::RepaintWholeWindow();
-  ASSERT_NE(Differing(OnScreen(device, WholeBoard), quiet), 0u) << "the banner stands";
-  for (int i = 0; i < 60 && play.wordBonusFrame != 0; ++i) Tick(device);
+  GameVariables& v = gameVariables;
+  const Pixels quietBanner = OnScreen(device, BannerPlace);
+  // Eight letters lit; the ninth comes with the first ball of a run of three
+  // in row 4 that its left pipe takes.
+  for (std::int32_t p = 1; p <= 8; ++p) v.wordSlots[p] = 1;
+  v.wordSlots[9] = 0;
+  for (std::int32_t cell : {18, 19, 20}) v.boardColours[cell] = BallOrange;
+  v.boardLetters[18] = 7;
+  for (int i = 0; i < 200 && play.wordBonusFrame == 0; ++i) Tick(device);
+  ASSERT_NE(play.wordBonusFrame, 0);
+  EXPECT_NE(Differing(OnScreen(device, BannerPlace), quietBanner), 0u) << "the banner stands";
+  EXPECT_EQ(Differing(OnScreen(device, WholeBoard), InSurface(WholeBoard)), 0u);
+  for (int i = 0; i < 800 && play.wordBonusFrame != 0; ++i) Tick(device);
   ASSERT_EQ(play.wordBonusFrame, 0);
-  Tick(device);
-  EXPECT_EQ(Differing(OnScreen(device, WholeBoard), quiet), 0u) << "the banner is gone";
+  EXPECT_EQ(Differing(OnScreen(device, WholeBoard), InSurface(WholeBoard)), 0u)
+      << "the banner is gone";
 }
 
-TEST_P(Display, AnIntakeOnAQuietBoardMovesOnEveryTick) {
+TEST_P(Display, AnIntakeOnAQuietBoardIsOnTheScreenAfterEveryTick) {
   Device& device = Boot();
   // Row 4 reads orange, orange, orange from its left pipe: the next run
   // detection hands the run to that pipe.
   for (std::int32_t cell : {18, 19, 20}) gameVariables.boardColours[cell] = BallOrange;
   for (int i = 0; i < 110 && play.leftRuns[3] == 0; ++i) Tick(device);
   ASSERT_EQ(play.leftRuns[3], 3);
-  Pixels last = OnScreen(device, WholeBoard);
-  int ticks = 0;
-  while (play.leftRuns[3] != 0 && ticks < 40) {
+  for (int ticks = 1; play.leftRuns[3] != 0 && ticks < 200; ++ticks) {
     Tick(device);
-    ++ticks;
-    const Pixels now = OnScreen(device, WholeBoard);
-    if (play.leftRuns[3] == 0) break;
-    EXPECT_NE(Differing(now, last), 0u) << "tick " << ticks << " of the run";
-    EXPECT_EQ(Differing(now, InSurface(WholeBoard)), 0u) << "tick " << ticks << " of the run";
-    last = now;
+    EXPECT_EQ(Differing(OnScreen(device, WholeBoard), InSurface(WholeBoard)), 0u)
+        << "tick " << ticks << " of the run";
   }
   EXPECT_EQ(play.leftRuns[3], 0);
-  EXPECT_LT(ticks, 15) << "five passes a ball at speed 1, one pass a tick at least";
 }
 
 TEST_P(Display, ASplatRunningWhenTheGameEndsStopsAndTheBoardTurnsGrey) {

@@ -103,10 +103,11 @@ TEST(MarkerBlink, AlternatesTheRestingBallEveryTenPassesAndPausesForTheLevelUp) 
   std::vector<std::vector<host::COLORREF>> seen;
   for (int i = 0; i < 20; ++i) {
     Pump(*device);
-    EXPECT_EQ(play.boardAnimating, 1) << "the marked ball is drawn";
     seen.push_back(Region(*device, 78, 109, 30, 30));
   }
-  // Two passes per tick: the ball drawn at phases 0..9 shows after ticks
+  // Two passes per tick, the second the board repaint that the drawn ball
+  // asks for (the badge's pass alone would leave the screen as it was): the
+  // ball drawn at phases 0..9 shows after ticks
   // 1..5 (seen[0..4]), the lit picture after ticks 6..10, then again the
   // still one over the lit picture's own background.
   EXPECT_EQ(seen[1], seen[4]);
