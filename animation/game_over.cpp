@@ -116,6 +116,9 @@ void AnimateGameOver(host::HWND, host::HDC screenDC, host::HDC fieldDC, host::HD
       v.boardLetters[cell] = 0;
       play.paintAnimStep[cell] = 0;
     }
+    // The word's light sequence steps only while the game runs: it ends
+    // here, or its banner would stand over the game-over sequence.
+    play.wordBonusFrame = 0;
     GreyOutBoardCells(screenDC, fieldDC, tileDC);
     DrawLabel(fieldDC);
   }

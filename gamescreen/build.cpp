@@ -72,20 +72,12 @@ void DrawIcons(HDC dc, std::int32_t dy, bool centred) {
   }
 }
 
-// Drip-pot frame by drip counter; nullptr where no frame shows.
+// The drip-pot frame for a drip counter: the stepper's own frame at 0, 6, 4
+// and 2, and between them the frame it drew last (the resting pot above 6),
+// so that a repaint of the panel never leaves the pot out.
 HBITMAP DripPotFrame(std::int32_t frame) {
-  switch (frame) {
-    case 0:
-      return dripPotBitmaps[0];
-    case 6:
-      return dripPotBitmaps[1];
-    case 4:
-      return dripPotBitmaps[2];
-    case 2:
-      return dripPotBitmaps[3];
-    default:
-      return nullptr;
-  }
+  if (frame >= 1 && frame <= 6) return dripPotBitmaps[(8 - frame) / 2];
+  return dripPotBitmaps[0];
 }
 
 }  // namespace
@@ -169,7 +161,7 @@ void BuildGameScreen(HWND, HDC screenDC, HDC fieldDC, HDC tileDC, HDC, HDC, HDC 
 }
 
 void RepaintGameChrome(HWND, HDC screenDC, HDC, HDC, HDC, HDC, HDC reserveTubeDC, HDC, HDC,
-                       HDC wordStripDC, HDC, HDC) {
+                       HDC wordStripDC, HDC, HDC timeBoxDC) {
   const GameVariables& v = gameVariables;
   DrawMargins(screenDC);
   if (IsLandscape()) {
@@ -189,10 +181,15 @@ void RepaintGameChrome(HWND, HDC screenDC, HDC, HDC, HDC, HDC, HDC reserveTubeDC
                 31 - canvasShiftY, keyMagenta);
   BlitBitmapCentred(screenDC, gameBottomPanelBitmap, 240, 73, canvasShiftX, 247 - canvasShiftY);
   if ((v.gameMode == GameHard || v.gameMode == GamePanic) && ShowsTopBar()) {
-    HBITMAP frame = DripPotFrame(play.dripFrame);
-    if (frame != nullptr) {
-      BlitBitmapCentred(screenDC, frame, 19, 24, canvasShiftX + 217, 276 - canvasShiftY);
-    }
+    BlitBitmapCentred(screenDC, DripPotFrame(play.dripFrame), 19, 24, canvasShiftX + 217,
+                      276 - canvasShiftY);
+  }
+  // The panel covers the score and time boxes: the score comes back with
+  // this pass's score box, the clock from what its box shows.
+  play.scoreDirty = 1;
+  if (v.gameMode == GamePanic) {
+    BlitDcRect(screenDC, timeBoxDC, 0, 0, screenShiftX + 210 + centreOffsetX,
+               screenShiftY + 216 + centreOffsetY, 30, 25);
   }
   if (IsSmallSquare()) {
     KeyedOnScreen(screenDC, smallGameButtonsBitmap, 24, 12, 216, 0, keyPink);

@@ -1,8 +1,9 @@
-// What a pass draws into the board surface reaches the screen, and what it
-// removes leaves it, also on a quiet board (full, nothing fed or falling),
-// where only the tick's own requests repaint: the level-up banner, the word
-// bonus banner, a pipe intake, a splat cut short by the end of the game and
-// the name entry that follows it.
+// What a pass draws reaches the screen, and what it removes leaves it, also
+// on a quiet board (full, nothing fed or falling), where only the tick's own
+// requests repaint: the level-up banner, the word bonus banner, a pipe
+// intake, a splat cut short by the end of the game and the name entry that
+// follows it; and a repaint of the game screen's chrome brings back every
+// widget it covers.
 
 #include <gtest/gtest.h>
 
@@ -46,23 +47,29 @@ struct BoardRect {
 constexpr BoardRect WholeBoard{0, 0, 216, 216};
 constexpr BoardRect BannerPlace{33, 90, 150, 30};
 
-Pixels OnScreen(const Device& device, BoardRect r) {
+// A rectangle of the screen in design units, as the painters place it (the
+// centring offsets added).
+Pixels OnScreenAt(const Device& device, int x, int y, int width, int height) {
   const int f = DeviceFactor();
-  const int left = (screenShiftX + centreOffsetX + r.x) * f;
-  const int top = (screenShiftY + centreOffsetY + r.y) * f;
+  const int left = (centreOffsetX + x) * f;
+  const int top = (centreOffsetY + y) * f;
   Pixels pixels;
-  for (int y = top; y < top + r.height * f; ++y) {
-    for (int x = left; x < left + r.width * f; ++x) pixels.push_back(device.Pixel(x, y));
+  for (int py = top; py < top + height * f; ++py) {
+    for (int px = left; px < left + width * f; ++px) pixels.push_back(device.Pixel(px, py));
   }
   return pixels;
 }
 
-Pixels InSurface(BoardRect r) {
+Pixels OnScreen(const Device& device, BoardRect r) {
+  return OnScreenAt(device, screenShiftX + r.x, screenShiftY + r.y, r.width, r.height);
+}
+
+Pixels InSurface(BoardRect r, host::HDC surface = fieldSurface.dc) {
   const int f = DeviceFactor();
   Pixels pixels;
   for (int y = r.y * f; y < (r.y + r.height) * f; ++y) {
     for (int x = r.x * f; x < (r.x + r.width) * f; ++x) {
-      pixels.push_back(host::GetPixel(fieldSurface.dc, x, y));
+      pixels.push_back(host::GetPixel(surface, x, y));
     }
   }
   return pixels;
@@ -96,12 +103,17 @@ void PrintTo(const ScreenSize& size, std::ostream* os) { *os << size.name; }
 // One process per case: every boot starts from the program's own state.
 class Display : public ::testing::TestWithParam<ScreenSize> {
  protected:
-  // A resumed EASY game at speed 1 on a quiet board.
-  Device& Boot() {
-    device_ = BootResumed(SavedGame(GameEasy, 1), GetParam().width, GetParam().height);
+  // A resumed game (EASY unless told) at speed 1 on a quiet board.
+  Device& Boot(std::int32_t mode = GameEasy) {
+    device_ = BootResumed(SavedGame(mode, 1), GetParam().width, GetParam().height);
     // Past the first 25-tick step, whose passes show the whole board.
     Tick(*device_, 30);
     return *device_;
+  }
+  // Away from the window and back: the game screen's chrome is repainted.
+  void SwitchAwayAndBack() {
+    device_->Run("deactivate");
+    device_->Run("activate");
   }
   void TearDown() override {
     if (HasFailure() && device_ != nullptr) {
@@ -216,3 +228,84 @@ TEST_P(Display, TheNameEntryShowsNothingOfTheGameAroundItsPanelAlsoAfterATurn) {
 }
 
 }  // namespace
+
+TEST_P(Display, TheDripPotStaysOnTheScreenThroughAChromeRepaint) {
+  Device& device = Boot(GameHard);
+  const auto pot = [&] {
+    return OnScreenAt(device, canvasShiftX + 217, 276 - canvasShiftY, 19, 24);
+  };
+  int checked = 0;
+  for (int trigger = 0; trigger < 16; ++trigger) {
+    Tick(device, 25);
+    // On these counts the repaint shows the frame the next step draws.
+    const std::int32_t count = play.dripFrame;
+    if (count == 0 || count == 2 || count == 4 || count == 6) continue;
+    const Pixels before = pot();
+    SwitchAwayAndBack();
+    EXPECT_EQ(Differing(pot(), before), 0u) << "drip counter " << count;
+    ++checked;
+  }
+  EXPECT_GT(checked, 4);
+}
+
+TEST_P(Display, TheScoreAndTimeBoxesComeBackWithAChromeRepaint) {
+  Device& device = Boot(GamePanic);
+  Tick(device, 400);  // the difficulty and clock step have drawn both boxes
+  const auto score = [&] {
+    return OnScreenAt(device, screenShiftX + 146, screenShiftY + 219, 60, 20);
+  };
+  const auto clock = [&] {
+    return OnScreenAt(device, screenShiftX + 210, screenShiftY + 216, 30, 25);
+  };
+  const Pixels scoreBefore = score();
+  const Pixels clockBefore = clock();
+  ASSERT_EQ(Differing(scoreBefore, InSurface({0, 0, 60, 20}, scoreBoxSurface.dc)), 0u);
+  SwitchAwayAndBack();
+  EXPECT_EQ(Differing(score(), scoreBefore), 0u);
+  EXPECT_EQ(Differing(clock(), clockBefore), 0u);
+
+  // After a turn the boxes stand elsewhere, as their surfaces show them.
+  device.Run("turn");
+  EXPECT_EQ(Differing(score(), InSurface({0, 0, 60, 20}, scoreBoxSurface.dc)), 0u);
+  // (Its last row lies below the screen there.)
+  EXPECT_EQ(Differing(OnScreenAt(device, screenShiftX + 210, screenShiftY + 216, 30, 24),
+                      InSurface({0, 0, 30, 24}, timeBoxSurface.dc)),
+            0u);
+}
+
+TEST_P(Display, TheScoreBoxComesBackWhileTheColourWheelIsOpen) {
+  Device& device = Boot();
+  Tick(device, 400);
+  const auto score = [&] {
+    return OnScreenAt(device, screenShiftX + 146, screenShiftY + 219, 60, 20);
+  };
+  const Pixels before = score();
+  gameVariables.gameMode = GameChroma;
+  const int f = DeviceFactor();
+  const auto tap = [&](int x, int y) {
+    device.Run("tap " + std::to_string((centreOffsetX + x) * f) + " " +
+               std::to_string((centreOffsetY + y) * f));
+  };
+  tap(screenShiftX + 226, screenShiftY + 226);  // the colour wheel button
+  ASSERT_EQ(overlay, OverlayColourWheel);
+  SwitchAwayAndBack();
+  EXPECT_EQ(Differing(score(), before), 0u) << "with the wheel open";
+  device.Run("tap " + std::to_string(220 * f) + " " + std::to_string(10 * f));  // its close box
+  ASSERT_EQ(overlay, OverlayNone);
+  EXPECT_EQ(Differing(score(), before), 0u) << "after the wheel closed";
+}
+
+TEST_P(Display, AWordSequenceRunningWhenTheGameEndsLeavesNoBannerOverIt) {
+  Device& device = Boot();
+  play.wordBonusFrame = 5;  // the light sequence is running
+  swirly::test::RepaintWholeWindow();
+  play.gamePhase = GameOver;  // as an empty gauge ends it
+  while (play.gameOverFrame < 25) Tick(device);
+  EXPECT_EQ(play.wordBonusFrame, 0);
+  // Every cell is the same grey ball: row 4 below the label, where the
+  // banner stood, shows what row 6 shows.
+  for (int x = 18; x < 198; x += 30) {
+    EXPECT_EQ(Differing(OnScreen(device, {x, 110, 30, 18}), OnScreen(device, {x, 170, 30, 18})), 0u)
+        << "the cell at " << x;
+  }
+}

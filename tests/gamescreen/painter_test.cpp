@@ -68,10 +68,12 @@ TEST_P(ChromeRepaint, PaintsTheFrameAgainWithoutTouchingTheGame) {
                     Read(gameSideColumnOverlayBitmap), 0, 18 * f, 24 * f, 168 * f, &keyMagenta),
             "")
       << "the column between the icons and the level badge, its windows left open";
-  EXPECT_EQ(Compare(shown, CanvasPixelX(s, 146), CanvasPixelY(s, 250), Read(gameBottomPanelBitmap),
-                    146 * f, 3 * f, 60 * f, 20 * f),
-            "")
-      << "the score box is covered by the panel until its next redraw";
+  EXPECT_EQ(play.scoreDirty, 0);
+  for (int y = 0; y < 20 * f; ++y) {
+    ASSERT_EQ(device.Pixel(CanvasPixelX(s, 146, 30 * f), CanvasPixelY(s, 250, y)),
+              GetPixel(scoreBoxSurface.dc, 30 * f, y))
+        << "the score box drawn again over the panel, row " << y;
+  }
   for (int y = 0; y < 116 * f; ++y) {
     ASSERT_EQ(device.Pixel(CanvasPixelX(s, 220, 6 * f), CanvasPixelY(s, 92, y)),
               GetPixel(reserveTubeSurface.dc, 6 * f, y))
