@@ -200,7 +200,11 @@ bool InitInstance(HINSTANCE instance, int showCommand) {
 }
 
 int WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int showCommand) {
-  if (!InitInstance(instance, showCommand)) return 0;
+  if (!InitInstance(instance, showCommand)) {
+    // A screen the game cannot lay out is a failed start; a second start
+    // that handed over to the running window is not.
+    return layoutMode == UnsupportedLayout ? 2 : 0;
+  }
   HACCEL accelerators = LoadAcceleratorsW(instance, MainAccelerators);
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0)) {

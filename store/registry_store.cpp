@@ -44,26 +44,23 @@ void ShowStoreMessage(const char16_t* text) {
   MessageBoxW(nullptr, text, path, MB_OK | MB_ICONEXCLAMATION);
 }
 
-// What a load found of one value.
-enum ValueRead : std::uint8_t { ValueMissing, ValueDamaged, ValueWhole };
-
 // Reads a value into its record only when it reads whole: the settings
 // record at its exact size, a table at its size or longer (its first
-// bytes). Anything else leaves the record as it was.
-ValueRead ReadRecord(HKEY key, const StoredValue& value) {
+// bytes). Anything else leaves the record as it was and gives false.
+bool ReadRecord(HKEY key, const StoredValue& value) {
   DWORD type = 0;
   DWORD size = 0;
-  const LONG found = RegQueryValueExW(key, value.name, nullptr, &type, nullptr, &size);
-  if (found == ERROR_FILE_NOT_FOUND) return ValueMissing;
-  if (found != ERROR_SUCCESS) return ValueDamaged;
+  if (RegQueryValueExW(key, value.name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) {
+    return false;
+  }
   const bool table = value.mode != GameNone;
-  if (table ? size < value.size : size != value.size) return ValueDamaged;
+  if (table ? size < value.size : size != value.size) return false;
   std::vector<BYTE> bytes(size);
   if (RegQueryValueExW(key, value.name, nullptr, &type, bytes.data(), &size) != ERROR_SUCCESS) {
-    return ValueDamaged;
+    return false;
   }
   std::copy_n(bytes.begin(), value.size, static_cast<BYTE*>(value.record));
-  return ValueWhole;
+  return true;
 }
 
 HKEY OpenStoreKey() {
@@ -116,13 +113,6 @@ void RepairTable(HiScoreTable& table) {
   if (!InRange(table.lastIndex, 0, 4)) table.lastIndex = 4;
 }
 
-void ResetAllHiScoreTables() {
-  ResetHiScoreTables();
-  for (const StoredValue& value : kStoredValues) {
-    if (value.mode != GameNone) static_cast<HiScoreTable*>(value.record)->lastIndex = 4;
-  }
-}
-
 void ApplyFirstRunDefaults() {
   gameVariables.gamesPlayed = 0;
   gameVariables.soundVolume = 100;
@@ -151,33 +141,31 @@ void ResumeSavedGame() {
 }  // namespace
 
 std::uint8_t lastStoreFailed = 0;
+std::uint8_t lastLoadFailed = 0;
 
 void LoadStoredValues() {
-  ValueRead read[std::size(kStoredValues)] = {};
-  if (HKEY key = OpenStoreKey()) {
+  bool whole[std::size(kStoredValues)] = {};
+  HKEY key = OpenStoreKey();
+  lastLoadFailed = key == nullptr ? 1 : 0;
+  if (key != nullptr) {
     for (std::size_t i = 0; i < std::size(kStoredValues); ++i) {
-      read[i] = ReadRecord(key, kStoredValues[i]);
+      whole[i] = ReadRecord(key, kStoredValues[i]);
     }
     RegCloseKey(key);
   } else {
     ShowStoreMessage(u"Cannot read values");
   }
 
-  // A table that did not read whole takes its built-in entries.
-  bool settingsDamaged = false;
+  // A table that did not read whole takes its built-in entries, also on a
+  // first run: a table that reads whole is the player's, whatever the
+  // settings record holds.
   for (std::size_t i = 0; i < std::size(kStoredValues); ++i) {
     const StoredValue& value = kStoredValues[i];
-    if (value.mode == GameNone) {
-      settingsDamaged = read[i] == ValueDamaged;
-      continue;
-    }
-    if (read[i] != ValueWhole) ResetHiScoreTable(value.mode);
+    if (value.mode == GameNone) continue;
+    if (!whole[i]) ResetHiScoreTable(value.mode);
     RepairTable(*static_cast<HiScoreTable*>(value.record));
   }
   if (gameVariables.settingsInitialised == 0) {
-    // A program never set up starts with the built-in tables; a damaged
-    // settings record does not cost the player the tables that read whole.
-    if (!settingsDamaged) ResetAllHiScoreTables();
     ApplyFirstRunDefaults();
     return;
   }
@@ -194,7 +182,9 @@ void LoadStoredValues() {
 }
 
 void SaveRegistryValues() {
-  HKEY key = OpenStoreKey();
+  // What the load could not read is never written over, even where it has
+  // become readable since.
+  HKEY key = lastLoadFailed != 0 ? nullptr : OpenStoreKey();
   bool stored = key != nullptr;
   if (key != nullptr) {
     for (const StoredValue& value : kStoredValues) {

@@ -9,20 +9,22 @@
 // defaults or resumes a saved game, and chooses the first screen. Only a
 // value that reads whole is used: the settings record at its exact size, a
 // high-score table at its size or longer (its first bytes). A table that
-// does not read takes its built-in entries. A program never set up (no
-// settings record, or one never set up) starts with the built-in tables;
-// a damaged settings record gives the first-run settings but keeps the
-// tables that read whole. Values that are out of their ranges are not trusted: a
-// saved game with any such value (a negative score among them) is not
-// resumed, and such a setting takes its default. A key that cannot be
-// opened shows "Cannot read values".
+// does not read takes its built-in entries; one that reads whole is kept,
+// also on a first run (no settings record, a damaged one, or one never set
+// up), which gives the first-run settings. Values that are out of their
+// ranges are not trusted: a saved game with any such value (a negative
+// score among them) is not resumed, and such a setting takes its default.
+// A key that cannot be opened shows "Cannot read values" and sets
+// `lastLoadFailed`.
 void LoadStoredValues();
 
-// Writes the six values. When the key cannot be opened or any write
-// fails, shows the store-failure box in the current language and sets
-// `lastStoreFailed`.
+// Writes the six values. When the load could not read them, the key cannot
+// be opened or any write fails, shows the store-failure box in the current
+// language and sets `lastStoreFailed`.
 void SaveRegistryValues();
 
 // 1 when the last SaveRegistryValues did not store the values; the
 // program then ends with result 1.
 extern std::uint8_t lastStoreFailed;
+// 1 when the last LoadStoredValues could not open the key.
+extern std::uint8_t lastLoadFailed;

@@ -70,9 +70,14 @@ bool WritePng(const Bitmap& picture, const std::string& path);
 // XDG_RUNTIME_DIR, or a private folder under /tmp for this user.
 std::string DefaultInstanceFolder();
 
+inline constexpr std::uintmax_t kMaxScriptBytes = 64u << 20;
+
 // Reads a device script file line by line (a pipe works too); nullopt when
-// the file cannot be opened or is a folder.
-std::optional<std::function<std::optional<std::string>()>> ScriptFileReader(
-    const std::string& path);
+// the file cannot be opened, is a folder or is over kMaxScriptBytes. A
+// script that grows past kMaxScriptBytes as it is read (a device, a pipe)
+// ends there. `tooLong` tells, until the reader is gone, whether the script
+// was refused or cut for its size.
+std::optional<std::function<std::optional<std::string>()>> ScriptFileReader(const std::string& path,
+                                                                            bool& tooLong);
 
 }  // namespace host::device

@@ -32,10 +32,11 @@ void CloseDeviceOutput();
 // milliseconds x kOutputRate / 1000 frames, carrying the remainder, so the
 // file's length matches the virtual time exactly; without an open file the
 // frames are mixed and dropped, so voices still end on time. Close fixes the
-// header's sizes. Open returns false when the file cannot be created.
+// header's sizes. Open returns false when the file cannot be created, Close
+// when any write failed (a full disk) or the file could not be finished.
 bool OpenWaveFileOutput(const std::string& path);
 void AdvanceVirtualClock(std::uint32_t milliseconds);
-void CloseWaveFileOutput();
+bool CloseWaveFileOutput();
 
 // The sound as a process starts with it: both outputs closed, no output
 // selected, the mixer closed at full master volume, nothing carried. For a

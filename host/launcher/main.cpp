@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -152,6 +153,17 @@ std::string DefaultRegistryFile() {
   return folder + "/swirlywoo2/registry.reg";
 }
 
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && value[0] != '\0';
+}
+
+// SDL would otherwise fall back to a driver that shows nothing, and the
+// invisible window would hold the single running instance.
+bool DisplayAvailable() {
+  return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,6 +178,10 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // A write past a file-size limit fails like a full disk, and is reported
+  // as such, rather than kill the program with its values unstored.
+  std::signal(SIGXFSZ, SIG_IGN);
+
   host::device::DeviceOptions device;
   device.screenWidth = options.width;
   device.screenHeight = options.height;
@@ -179,10 +195,17 @@ int main(int argc, char** argv) {
   }
 
   bool audio = false;
+  bool scriptTooLong = false;
+  auto scriptRefused = [&] {
+    std::fprintf(stderr, "swirlywoo2: the script '%s' is over %ju MiB\n", options.script.c_str(),
+                 host::device::kMaxScriptBytes >> 20);
+    return 2;
+  };
   if (options.headless) {
     host::device::HeadlessOptions headless;
     if (!options.script.empty()) {
-      auto reader = host::device::ScriptFileReader(options.script);
+      auto reader = host::device::ScriptFileReader(options.script, scriptTooLong);
+      if (scriptTooLong) return scriptRefused();
       if (!reader) {
         std::fprintf(stderr, "swirlywoo2: cannot read the script '%s'\n", options.script.c_str());
         return 2;
@@ -199,6 +222,13 @@ int main(int argc, char** argv) {
     }
     host::device::StartHeadless(device, std::move(headless));
   } else {
+    if (!DisplayAvailable()) {
+      std::fputs(
+          "swirlywoo2: no display (DISPLAY and WAYLAND_DISPLAY are not set); "
+          "--headless runs without one\n",
+          stderr);
+      return 1;
+    }
     host::device::WindowOptions window;
     window.zoom = options.zoom.value_or(options.width < 400 ? 2 : 1);
     // The sound device opens once the first frame is on the screen: looking
@@ -222,12 +252,15 @@ int main(int argc, char** argv) {
   int result = WinMain(host::device::ProgramInstance(), nullptr, commandLine, host::SW_SHOW);
 
   if (audio) {
-    if (options.headless) {
-      host::audio::CloseWaveFileOutput();
-    } else {
+    if (!options.headless) {
       host::audio::CloseDeviceOutput();
+    } else if (!host::audio::CloseWaveFileOutput()) {
+      std::fprintf(stderr, "swirlywoo2: cannot write the sound to '%s'\n",
+                   options.audioOut.c_str());
+      if (result == 0) result = 1;
     }
   }
   host::device::Stop();
+  if (scriptTooLong) return scriptRefused();
   return result;
 }

@@ -44,13 +44,15 @@ bool IsOpen(HKEY key) {
 }
 
 // A file that exists but cannot be read is left alone: the registry stays
-// unavailable rather than replace values it never saw.
+// unavailable rather than replace values it never saw. So is a damaged file
+// that yields no key at all: it may be anything but a registry file.
 bool EnsureLoaded() {
   if (gRegistry.loaded) return true;
   if (gRegistry.file.empty()) return false;
   auto text = registry::ReadRegistryFileText(gRegistry.file);
   if (!text) return false;
   registry::ParseResult parsed = registry::ParseRegistryText(*text);
+  if (!parsed.whole && parsed.hive.keys.empty() && !text->empty()) return false;
   gRegistry.hive = std::move(parsed.hive);
   gRegistry.damaged = !parsed.whole && !text->empty();  // no file reads as empty
   gRegistry.loaded = true;
@@ -67,7 +69,11 @@ RegKeyData* FindOrAddKey(const std::u16string& path) {
 LONG Store() {
   if (!gRegistry.loaded) return ERROR_WRITE_FAULT;
   const std::string text = registry::FormatRegistryText(gRegistry.hive);
-  if (!registry::StoreRegistryFileText(gRegistry.file, text)) return ERROR_WRITE_FAULT;
+  // What the load would refuse is never stored.
+  if (text.size() > registry::kMaxFileBytes ||
+      !registry::StoreRegistryFileText(gRegistry.file, text)) {
+    return ERROR_WRITE_FAULT;
+  }
   gRegistry.damaged = false;  // the file now holds exactly the hive
   return ERROR_SUCCESS;
 }

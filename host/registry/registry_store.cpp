@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "host/registry/registry_text.h"
@@ -52,20 +54,60 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-std::string TemporaryPrefix(const std::string& path) { return path + ".tmp."; }
+// Our temporary files are named "<file>.swirlywoo2-tmp.XXXXXX", the last six
+// characters mkstemp's letters and digits: a name no one else gives a file.
+constexpr std::string_view kTemporaryMark = ".swirlywoo2-tmp.";
 constexpr std::string_view kTemporaryPattern = "XXXXXX";
+
+bool IsTemporaryName(std::string_view name, std::string_view file) {
+  if (name.size() != file.size() + kTemporaryMark.size() + kTemporaryPattern.size() ||
+      name.substr(0, file.size()) != file ||
+      name.substr(file.size(), kTemporaryMark.size()) != kTemporaryMark) {
+    return false;
+  }
+  const std::string_view unique = name.substr(file.size() + kTemporaryMark.size());
+  return std::all_of(unique.begin(), unique.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  });
+}
+
+// Waits for the lock through interruptions.
+bool Lock(int fd) {
+  bool interrupt = gStoreFault == StoreFault::kLockInterrupted;
+  for (;;) {
+    const int locked = interrupt ? (errno = EINTR, -1) : ::flock(fd, LOCK_EX);
+    interrupt = false;
+    if (locked == 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
+// Removes the file at `name` if it is still the one open as fd.
+void RemoveIfStill(const std::string& name, int fd) {
+  struct stat open {};
+  struct stat named {};
+  if (::fstat(fd, &open) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+      open.st_dev == named.st_dev && open.st_ino == named.st_ino) {
+    ::unlink(name.c_str());
+  }
+}
 
 // A temporary file beside `path`, opened for writing and locked for as long
 // as it stays open, so that no other store takes it for a stale one; its
 // name is left in `tempPath`.
 int CreateTemporary(const std::string& path, std::string& tempPath) {
   for (int attempt = 0; attempt < 8; ++attempt) {
-    std::string name = TemporaryPrefix(path) + std::string(kTemporaryPattern);
+    std::string name = path + std::string(kTemporaryMark) + std::string(kTemporaryPattern);
     const int fd = ::mkstemp(name.data());
     if (fd < 0) return -1;
-    struct stat info {};
+    if (!Lock(fd)) {
+      RemoveIfStill(name, fd);
+      ::close(fd);
+      return -1;
+    }
     // Removed as stale between its creation and the lock: make another.
-    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &info) == 0 && info.st_nlink > 0) {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_nlink > 0) {
       tempPath = name;
       return fd;
     }
@@ -78,19 +120,16 @@ int CreateTemporary(const std::string& path, std::string& tempPath) {
 // name and owner, and locked by no live store.
 void RemoveStaleTemporaries(const std::string& path) {
   const std::filesystem::path target(path);
-  const std::string prefix = TemporaryPrefix(target.filename().string());
+  const std::string file = target.filename().string();
   std::error_code error;
   std::filesystem::directory_iterator entries(FolderOf(path), error);
   for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-    const std::string name = entries->path().filename().string();
-    if (name.size() != prefix.size() + kTemporaryPattern.size() || name.rfind(prefix, 0) != 0) {
-      continue;
-    }
+    if (!IsTemporaryName(entries->path().filename().string(), file)) continue;
     const std::string full = entries->path().string();
-    Descriptor file(::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    Descriptor temp(::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
-    if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        info.st_uid != ::geteuid() || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+    if (temp.get() < 0 || ::fstat(temp.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_uid != ::geteuid() || ::flock(temp.get(), LOCK_EX | LOCK_NB) != 0) {
       continue;
     }
     ::unlink(full.c_str());
@@ -111,12 +150,24 @@ std::string FollowLinks(const std::string& path) {
 }
 
 // A file that is not a regular one, or that its owner made read-only, is
-// never replaced.
-bool MayReplace(const std::string& path) {
+// never replaced. `previous` is the file's status, or nothing when there is
+// no file yet.
+bool MayReplace(const std::string& path, std::optional<struct stat>& previous) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;
+  previous = info;
   return S_ISREG(info.st_mode) && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
          ::access(path.c_str(), W_OK) == 0;
+}
+
+// The new file takes the previous one's owner and group where the process
+// may give them (root may; a player may only choose among their groups),
+// then its mode, which a change of owner could have cleared.
+void KeepOwnerAndMode(int fd, const struct stat& previous) {
+  if (::fchown(fd, previous.st_uid, previous.st_gid) != 0) {
+    ::fchown(fd, static_cast<uid_t>(-1), previous.st_gid);
+  }
+  ::fchmod(fd, previous.st_mode & 07777);
 }
 
 // Some file systems cannot sync a folder (they say so with EINVAL); the
@@ -169,11 +220,13 @@ bool PrepareRegistryFolder(const std::string& path) {
 
 bool StoreRegistryFileText(const std::string& path, std::string_view text) {
   const std::string target = FollowLinks(path);
-  if (!MayReplace(target)) return false;
+  std::optional<struct stat> previous;
+  if (!MayReplace(target, previous)) return false;
   RemoveStaleTemporaries(target);
   std::string tempPath;
   Descriptor temp(CreateTemporary(target, tempPath));
   if (temp.get() < 0) return false;
+  if (previous) KeepOwnerAndMode(temp.get(), *previous);
   bool ok = true;
   if (gStoreFault == StoreFault::kHalfWritten) {
     WriteAll(temp.get(), text.substr(0, text.size() / 2));
@@ -188,10 +241,14 @@ bool StoreRegistryFileText(const std::string& path, std::string_view text) {
     ::unlink(tempPath.c_str());
     return false;
   }
-  // The new file is whole and in place; a folder that cannot be synced
-  // only makes the rename less durable.
-  if (gStoreFault != StoreFault::kSyncFolder) SyncFolder(FolderOf(target));
-  return temp.Close();
+  // The new file is whole and in place: a folder that cannot be synced only
+  // makes the rename less durable, and a close that fails loses nothing the
+  // file's sync has not written.
+  if (gStoreFault != StoreFault::kAfterRename) {
+    SyncFolder(FolderOf(target));
+    temp.Close();
+  }
+  return true;
 }
 
 void SetStoreFault(StoreFault fault) { gStoreFault = fault; }

@@ -21,19 +21,23 @@ bool PrepareRegistryFolder(const std::string& path);
 // Stores through symbolic links to the file they name. Refuses to replace
 // anything but a regular file its owner left writable. First removes the
 // temporary files that killed stores left beside it, then writes a
-// temporary file in the same folder, syncs it, renames it over the file and
-// syncs the folder. False when the new file is not in place; up to the
-// rename the previous file is untouched and the temporary file is removed.
+// temporary file in the same folder with the previous file's mode (and its
+// owner and group where the process may set them; 0600 for a first file),
+// syncs it, renames it over the file and syncs the folder. The file's other
+// hard links keep the previous text. False when the new file is not in
+// place; up to the rename the previous file is untouched and the temporary
+// file is removed.
 bool StoreRegistryFileText(const std::string& path, std::string_view text);
 
 // Test hook: makes the next stores fail at the given step, as a full disk,
-// a failing device or a lost rename would.
+// a failing device, a signal or a lost rename would.
 enum class StoreFault {
   kNone,
-  kHalfWritten,  // the write stops after half the bytes
+  kLockInterrupted,  // the lock of the temporary file is interrupted once
+  kHalfWritten,      // the write stops after half the bytes
   kSyncFile,
   kRename,
-  kSyncFolder,  // after the rename: the new file is whole and in place, so the store succeeds
+  kAfterRename,  // the folder's sync and the close: the new file is whole and in place
 };
 void SetStoreFault(StoreFault fault);
 

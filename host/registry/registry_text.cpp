@@ -7,6 +7,8 @@ namespace host::registry {
 namespace {
 
 constexpr std::string_view kHeader = "REGEDIT4";
+// The header of the UTF-16 files that desktop registry editors export.
+constexpr std::string_view kExportHeader = "Windows Registry Editor Version 5.00";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::u16string_view kRoot = u"HKEY_CURRENT_USER";
 // A hex line breaks once it reaches this column, so that with its trailing
@@ -100,35 +102,77 @@ bool DecodeUtf8(std::string_view in, std::u16string& out) {
   return true;
 }
 
+void AppendUtf8(char32_t cp, std::string& out) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+// The code point of the unit at in[i] and, for a surrogate pair, the one
+// after it (i then moves past the pair); nothing for a lone surrogate.
+std::optional<char32_t> NextCodePoint(std::u16string_view in, std::size_t& i) {
+  const char32_t unit = in[i];
+  if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < in.size() && in[i + 1] >= 0xDC00 &&
+      in[i + 1] <= 0xDFFF) {
+    ++i;
+    return 0x10000 + ((unit - 0xD800) << 10) + (in[i] - 0xDC00u);
+  }
+  if (unit >= 0xD800 && unit <= 0xDFFF) return std::nullopt;
+  return unit;
+}
+
 // False on a lone surrogate, which UTF-8 cannot carry.
 bool EncodeUtf8(std::u16string_view in, std::string& out) {
   out.clear();
   for (std::size_t i = 0; i < in.size(); ++i) {
-    char32_t cp = in[i];
-    if (cp >= 0xD800 && cp <= 0xDBFF) {
-      if (i + 1 >= in.size() || in[i + 1] < 0xDC00 || in[i + 1] > 0xDFFF) return false;
-      cp = 0x10000 + ((cp - 0xD800) << 10) + (in[i + 1] - 0xDC00u);
-      ++i;
-    } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
-      return false;
-    }
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
+    const auto cp = NextCodePoint(in, i);
+    if (!cp) return false;
+    AppendUtf8(*cp, out);
   }
   return true;
+}
+
+// The UTF-8 form of a text that starts with a UTF-16 byte-order mark, as
+// desktop registry editors export it; nothing for any other text. A unit
+// UTF-8 cannot carry (a lone surrogate, an odd last byte) becomes a byte
+// no UTF-8 holds, so that only its own line is lost.
+std::optional<std::string> FromUtf16(std::string_view text) {
+  if (text.size() < 2) return std::nullopt;
+  const auto first = static_cast<unsigned char>(text[0]);
+  const auto second = static_cast<unsigned char>(text[1]);
+  const bool little = first == 0xFF && second == 0xFE;
+  if (!little && !(first == 0xFE && second == 0xFF)) return std::nullopt;
+  std::u16string units;
+  units.reserve(text.size() / 2);
+  for (std::size_t i = 2; i + 1 < text.size(); i += 2) {
+    const auto a = static_cast<unsigned char>(text[i]);
+    const auto b = static_cast<unsigned char>(text[i + 1]);
+    units.push_back(static_cast<char16_t>(little ? a | (b << 8) : (a << 8) | b));
+  }
+  std::string out;
+  out.reserve(units.size());
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const auto cp = NextCodePoint(units, i);
+    if (cp) {
+      AppendUtf8(*cp, out);
+    } else {
+      out.push_back('\xFF');
+    }
+  }
+  if (text.size() % 2 != 0) out.push_back('\xFF');
+  return out;
 }
 
 bool HasLineBreakOrNul(std::u16string_view s) {
@@ -332,7 +376,7 @@ class Parser {
       if (t.empty() || t[0] == ';' || t[0] == '#') continue;
       if (!started) {
         started = true;
-        if (t == kHeader) continue;
+        if (t == kHeader || t == kExportHeader) continue;
         result_.whole = false;
       }
       if (t[0] == '[') {
@@ -358,13 +402,15 @@ class Parser {
       return true;
     }
     if (pos_ >= text_.size()) return false;
-    const std::size_t end = text_.find('\n', pos_);
+    // Lines end in LF, CR LF or a lone CR.
+    const std::size_t end = text_.find_first_of("\r\n", pos_);
     if (end == std::string_view::npos) {
       line = text_.substr(pos_);
       pos_ = text_.size();
     } else {
       line = text_.substr(pos_, end - pos_);
       pos_ = end + 1;
+      if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
     }
     return true;
   }
@@ -461,7 +507,8 @@ void AppendHex(std::string& out, BYTE b) {
   out.push_back(kHexDigits[b & 0xF]);
 }
 
-void AppendValue(std::string& out, const RegValue& value) {
+// wrapColumn 0: no line breaks within a value.
+void AppendValue(std::string& out, const RegValue& value, std::size_t wrapColumn) {
   const std::size_t lineStart = out.size();
   if (value.name.empty()) {
     out += "@=";
@@ -504,7 +551,7 @@ void AppendValue(std::string& out, const RegValue& value) {
     if (i + 1 == value.data.size()) break;
     out += ',';
     ++column;
-    if (column >= kWrapColumn) {
+    if (wrapColumn != 0 && column >= wrapColumn) {
       out += "\\\n  ";
       column = 2;
     }
@@ -560,9 +607,14 @@ RegValue* FindValue(RegKeyData& key, std::u16string_view name) {
   return nullptr;
 }
 
-ParseResult ParseRegistryText(std::string_view text) { return Parser(text).Run(); }
+ParseResult ParseRegistryText(std::string_view text) {
+  if (const auto utf8 = FromUtf16(text)) return Parser(*utf8).Run();
+  return Parser(text).Run();
+}
 
-std::string FormatRegistryText(const Hive& hive) {
+namespace {
+
+std::string Format(const Hive& hive, std::size_t wrapColumn) {
   std::string out(kHeader);
   out += "\n\n";
   for (const RegKeyData& key : hive.keys) {
@@ -574,10 +626,20 @@ std::string FormatRegistryText(const Hive& hive) {
       out += path;
     }
     out += "]\n";
-    for (const RegValue& value : key.values) AppendValue(out, value);
+    for (const RegValue& value : key.values) AppendValue(out, value, wrapColumn);
     out += '\n';
   }
   return out;
+}
+
+}  // namespace
+
+std::string FormatRegistryText(const Hive& hive) {
+  std::string text = Format(hive, kWrapColumn);
+  // Wrapping makes long values a twentieth longer; near the size limit they
+  // stay on one line each, so the file does not outgrow what a load reads.
+  if (text.size() > kMaxFileBytes) text = Format(hive, 0);
+  return text;
 }
 
 }  // namespace host::registry

@@ -3,9 +3,13 @@
 // ParseRegistryText never fails: it keeps every value it can read and skips
 // the rest (bad hex, missing quotes or brackets, NUL bytes, invalid UTF-8,
 // values cut short, sizes over the limits below), reporting in `whole`
-// whether anything was skipped. FormatRegistryText writes text that parses
-// back to the same hive, whole, for any hive that keeps the limits and
-// holds names and paths that IsStorableName / IsStorableKeyPath accept.
+// whether anything was skipped. It reads UTF-8 and, after a byte-order
+// mark, UTF-16 as desktop registry editors export it, with LF, CR LF or CR
+// line ends. FormatRegistryText writes UTF-8 text that parses back to the
+// same hive, whole, for any hive that keeps the limits and holds names and
+// paths that IsStorableName / IsStorableKeyPath accept; its long values
+// wrap within 80 columns unless the wrapped text would be over
+// kMaxFileBytes.
 //
 // Keys and value names compare case-insensitively (ASCII letters only).
 #pragma once

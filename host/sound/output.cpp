@@ -33,7 +33,8 @@ constexpr std::uint64_t kMaxDataBytes = 0xFFFFFFFFull - (kHeaderBytes - 8);
 struct WaveFile {
   std::FILE* file = nullptr;
   std::uint64_t dataBytes = 0;
-  bool failed = false;  // a write failed or 4 GiB reached: later frames are dropped
+  bool full = false;    // 4 GiB reached: later frames are dropped
+  bool failed = false;  // a write failed: later frames are dropped
 };
 
 WaveFile wave;
@@ -68,9 +69,9 @@ std::vector<std::uint8_t> WaveHeader(std::uint32_t dataBytes) {
 }
 
 void WriteFrames(const std::int16_t* samples, std::size_t frames) {
-  if (wave.file == nullptr || wave.failed) return;
+  if (wave.file == nullptr || wave.full || wave.failed) return;
   if (wave.dataBytes + frames * kFrameBytes > kMaxDataBytes) {
-    wave.failed = true;
+    wave.full = true;
     return;
   }
   std::vector<std::uint8_t> bytes;
@@ -129,7 +130,7 @@ bool OpenWaveFileOutput(const std::string& path) {
     std::fclose(file);
     return false;
   }
-  wave = WaveFile{file, 0, false};
+  wave = WaveFile{file, 0, false, false};
   carriedMs = 0;
   return true;
 }
@@ -148,14 +149,14 @@ void AdvanceVirtualClock(std::uint32_t milliseconds) {
   }
 }
 
-void CloseWaveFileOutput() {
-  if (wave.file == nullptr) return;
+bool CloseWaveFileOutput() {
+  if (wave.file == nullptr) return true;
   const std::vector<std::uint8_t> header = WaveHeader(static_cast<std::uint32_t>(wave.dataBytes));
-  if (std::fseek(wave.file, 0, SEEK_SET) == 0) {
-    std::fwrite(header.data(), 1, header.size(), wave.file);
-  }
-  std::fclose(wave.file);
+  bool written = !wave.failed && std::fseek(wave.file, 0, SEEK_SET) == 0 &&
+                 std::fwrite(header.data(), 1, header.size(), wave.file) == header.size();
+  written = std::fclose(wave.file) == 0 && written;
   wave = WaveFile{};
+  return written;
 }
 
 void ResetAudio() {

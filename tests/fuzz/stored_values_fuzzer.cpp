@@ -4,8 +4,9 @@
 // and stores them again, and the stored file still holds every value that
 // read whole: other keys' and other names' values as they were, a table
 // by its first 144 bytes (only an unended name or a last-insert index out
-// of range repaired) unless the program was never set up, and a set-up
-// settings record as it was (only settings out of range replaced).
+// of range repaired), and a set-up settings record as it was (only
+// settings out of range replaced). A damaged file in which no key reads
+// is neither used nor stored over.
 #include <unistd.h>
 
 #include <algorithm>
@@ -162,6 +163,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   play = PlayState{};
   LoadStoredValues();
   SaveRegistryValues();
+  const bool fileDamaged = !text.empty() && !ParseRegistryText(text).whole;
+  if (fileDamaged && before.keys.empty()) {
+    Check(lastLoadFailed == 1 && lastStoreFailed == 1);
+    Check(ReadFile(path) == text);
+    return 0;
+  }
   Check(lastStoreFailed == 0);
 
   const ParseResult stored = ParseRegistryText(ReadFile(path));
@@ -174,22 +181,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(kept != nullptr && kept->type == value.type && kept->data == value.data);
     }
   }
-  // A program never set up (no settings record in a whole file, or a
-  // record never set up) starts from the built-in tables; a damaged
-  // record keeps them.
   const RegValue* was = Find(before, kGameKey, u"GameVariables");
   const RegValue* now = Find(after, kGameKey, u"GameVariables");
   Check(now != nullptr);
-  const bool recordWhole = was != nullptr && was->data.size() == sizeof(GameVariables);
-  const bool setUp = recordWhole && (was->data[0] != 0 || was->data[1] != 0);
-  const bool fileDamaged = !text.empty() && !ParseRegistryText(text).whole;
-  const bool neverSetUp = (recordWhole && !setUp) || (was == nullptr && !fileDamaged);
+  const bool setUp = was != nullptr && was->data.size() == sizeof(GameVariables) &&
+                     (was->data[0] != 0 || was->data[1] != 0);
   if (setUp) CheckSettingsKept(was->data, now->data);
   for (const char16_t* table : kTables) {
     const RegValue* wasTable = Find(before, kGameKey, table);
     const RegValue* nowTable = Find(after, kGameKey, table);
     Check(nowTable != nullptr);
-    if (!neverSetUp && wasTable != nullptr && wasTable->data.size() >= sizeof(HiScoreTable)) {
+    if (wasTable != nullptr && wasTable->data.size() >= sizeof(HiScoreTable)) {
       CheckTableKept(wasTable->data, nowTable->data);
     }
   }

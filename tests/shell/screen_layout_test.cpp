@@ -54,7 +54,7 @@ TEST(ScreenLayout, OtherSizesAreRefusedBeforeAnythingStarts) {
   for (const auto& size : refused) {
     SCOPED_TRACE(std::to_string(size[0]) + " x " + std::to_string(size[1]));
     Device device(WinMain, size[0], size[1]);
-    EXPECT_EQ(device.End(), 0);
+    EXPECT_EQ(device.End(), 2) << "a failed start";
     EXPECT_EQ(layoutMode, UnsupportedLayout);
     const auto log = device.Log();
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {

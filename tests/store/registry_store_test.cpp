@@ -82,12 +82,20 @@ TEST_F(StoreTest, FirstRunAppliesTheDefaultsAndBuiltInTables) {
   EXPECT_EQ(screenInitialised, 0);
 }
 
-TEST_F(StoreTest, AnUnsetRecordResetsTablesThatWereRead) {
+// A first run resets only the tables that do not read whole: one that does
+// is the player's, whatever left the settings record unset.
+TEST_F(StoreTest, AFirstRunKeepsTheTablesThatReadWhole) {
   HiScoreTable mine{};
   mine.entries[0].score = 99999;
+  mine.lastIndex = 0;
   Store(u"Prefs", &mine, sizeof mine);
+  Store(u"PrefsHard", &mine, sizeof mine - 1);
   LoadStoredValues();
-  EXPECT_EQ(hiScoresEasy.entries[0].score, 8569);
+  EXPECT_EQ(screen, ScreenLanguageChoice);
+  EXPECT_EQ(hiScoresEasy.entries[0].score, 99999);
+  EXPECT_EQ(hiScoresEasy.lastIndex, 0);
+  EXPECT_EQ(hiScoresHard.entries[0].score, 7852) << "a table cut short is built in";
+  EXPECT_EQ(hiScoresHard.lastIndex, 4);
 }
 
 TEST_F(StoreTest, AHardGameIsResumedWithItsDripDelay) {

@@ -152,6 +152,9 @@ const std::vector<std::string> kAll = {"Extra",      "Prefs",     "GameVariables
 const std::vector<std::string> kAllButSettings = {"Extra",      "Prefs",     "PrefsHard",
                                                   "PrefsPanic", "PrefsHeat", "PrefsChroma"};
 
+// Two starts, each left at its first screen: the first run that a damaged
+// or missing settings record gives costs no table that read whole, at the
+// first start or the next.
 TEST(DamagedValues, EveryValueThatReadsWholeIsStoredBackAsItWas) {
   using V = std::vector<Value>;
   const DamagedValues cases[] = {
@@ -171,9 +174,7 @@ TEST(DamagedValues, EveryValueThatReadsWholeIsStoredBackAsItWas) {
          v.erase(std::find_if(v.begin(), v.end(),
                               [](const Value& x) { return x.name == "GameVariables"; }));
        },
-       nullptr,
-       {"Extra"},
-       ScreenLanguageChoice},
+       nullptr, kAllButSettings, ScreenLanguageChoice},
       {"a file cut short in GameVariables",
        nullptr,
        [](std::string& text) { text.resize(text.find("\"GameVariables\"") + 400); },
@@ -207,13 +208,15 @@ TEST(DamagedValues, EveryValueThatReadsWholeIsStoredBackAsItWas) {
     std::string file = FileText(values);
     if (c.text) c.text(file);
     std::ofstream(device.RegistryPath(), std::ios::binary) << file;
-    host::registry::SetRegistryFile(device.RegistryPath());
-    FreshProgram();
-
-    LoadStoredValues();
-    EXPECT_EQ(screen, c.firstScreen);
-    SaveRegistryValues();
-    EXPECT_EQ(lastStoreFailed, 0);
+    for (int start = 1; start <= 2; ++start) {
+      SCOPED_TRACE(start);
+      host::registry::SetRegistryFile(device.RegistryPath());
+      FreshProgram();
+      LoadStoredValues();
+      EXPECT_EQ(screen, c.firstScreen);
+      SaveRegistryValues();
+      EXPECT_EQ(lastStoreFailed, 0);
+    }
     EXPECT_TRUE(device.Log().empty()) << "no box: " << device.Log().front();
 
     auto stored = host::registry::ParseRegistryText(ReadFile(device.RegistryPath())).hive;
@@ -279,9 +282,31 @@ TEST(DamagedFiles, AFileThatCannotBeReadWholeOrWrittenIsLeftAsItIs) {
       {"a temporary file a killed store left",
        [](const fs::path& f, const std::string& text) {
          std::ofstream(f, std::ios::binary) << text;
-         std::ofstream(f.string() + ".tmp.Ab12Cd", std::ios::binary) << text.substr(0, 99);
+         std::ofstream(f.string() + ".swirlywoo2-tmp.Ab12Cd", std::ios::binary)
+             << text.substr(0, 99);
        },
        true, true},
+      {"a UTF-16 export with a byte-order mark",
+       [](const fs::path& f, const std::string& text) {
+         std::string exported = "\xFF\xFE";
+         for (char c : "Windows Registry Editor Version 5.00" + text.substr(8)) {
+           exported += c == '\n' ? std::string("\r\0\n\0", 4) : std::string{c, '\0'};
+         }
+         std::ofstream(f, std::ios::binary) << exported;
+       },
+       true, true},
+      {"CR line ends",
+       [](const fs::path& f, const std::string& text) {
+         std::string mac = text;
+         std::replace(mac.begin(), mac.end(), '\n', '\r');
+         std::ofstream(f, std::ios::binary) << mac;
+       },
+       true, true},
+      {"a file in which nothing is readable",
+       [](const fs::path& f, const std::string&) {
+         std::ofstream(f, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+       },
+       false, false},
   };
   for (const DamagedFile& c : cases) {
     SCOPED_TRACE(c.damage);
@@ -318,10 +343,136 @@ TEST(DamagedFiles, AFileThatCannotBeReadWholeOrWrittenIsLeftAsItIs) {
       }
       EXPECT_EQ(
           std::count_if(left.begin(), left.end(),
-                        [](const std::string& n) { return n.find(".tmp.") != std::string::npos; }),
+                        [](const std::string& n) { return n.find("-tmp.") != std::string::npos; }),
           0);
     }
   }
+}
+
+// A file the load could not read is never written over at the exit, even
+// when it has become readable meanwhile: the session never saw its values.
+TEST(DamagedFiles, AFileUnreadableAtTheStartIsNeverWrittenOver) {
+  struct Case {
+    const char* damage;
+    void (*make)(const fs::path& file, const std::string& text);
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const fs::path& f, const std::string&) { ::mkfifo(f.c_str(), 0600); }},
+      {"a file over 16 MiB",
+       [](const fs::path& f, const std::string& text) {
+         std::ofstream(f, std::ios::binary)
+             << text << "; " << std::string(host::registry::kMaxFileBytes, '-') << "\n";
+       }},
+      {"a file in which nothing is readable",
+       [](const fs::path& f, const std::string&) { std::ofstream(f, std::ios::binary) << "\x01"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    swirly::test::Device device(nullptr, 240, 320);
+    const fs::path file = device.RegistryPath();
+    const std::string players = FileText(StoredValues());
+    c.make(file, players);
+    host::registry::SetRegistryFile(file.string());
+    FreshProgram();
+    LoadStoredValues();
+    EXPECT_EQ(Count(device, "\"Cannot read values\""), 1);
+
+    fs::remove(file);
+    std::ofstream(file, std::ios::binary) << players;
+    SaveRegistryValues();
+    EXPECT_EQ(lastStoreFailed, 1);
+    EXPECT_EQ(Count(device, "\"Cannot store values\""), 1);
+    EXPECT_EQ(ReadFile(file), players);
+  }
+}
+
+// A store writes a new file: it keeps the previous file's mode, owner and
+// group (another user's file stays theirs when root plays), while the
+// file's other hard links keep the previous text. A first file is private.
+TEST(StoredFile, AStoreKeepsTheModeAndOwnerOfThePreviousFile) {
+  swirly::test::Device device(nullptr, 240, 320);
+  const fs::path file = device.RegistryPath();
+  host::registry::SetRegistryFile(file.string());
+  FreshProgram();
+  LoadStoredValues();
+  SaveRegistryValues();
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u) << "a first file";
+
+  const std::string players = FileText(StoredValues());
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << players;
+  const uid_t owner = ::geteuid() == 0 ? 12345 : ::geteuid();
+  const gid_t group = ::geteuid() == 0 ? 12346 : ::getegid();
+  ASSERT_EQ(::chown(file.c_str(), owner, group), 0);
+  ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+  const fs::path link = file.parent_path() / "backup.reg";
+  fs::create_hard_link(file, link);
+  host::registry::SetRegistryFile(file.string());
+  FreshProgram();
+  LoadStoredValues();
+  gameVariables.soundVolume = 61;
+  SaveRegistryValues();
+  EXPECT_EQ(lastStoreFailed, 0);
+
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(info.st_uid, owner);
+  EXPECT_EQ(info.st_gid, group);
+  auto stored = host::registry::ParseRegistryText(ReadFile(file)).hive;
+  const Bytes* settings = Find(stored, kGameKey, u"GameVariables");
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ((*settings)[32], 61);
+  EXPECT_EQ(ReadFile(link), players) << "the other link keeps the previous text";
+}
+
+// Another program's key, its values written compactly (no continued
+// lines), taking `bytes` of text.
+std::string CompactValues(std::size_t bytes) {
+  auto hex = [](std::size_t size) {
+    std::string text = "ab";
+    while (text.size() < 3 * size - 1) text += ",ab";
+    return text;
+  };
+  const std::string full = hex(host::registry::kMaxValueBytes);
+  std::string text = "\n[HKEY_CURRENT_USER\\Software\\Large]\n";
+  for (int n = 0; text.size() + full.size() + 20 < bytes; ++n) {
+    text += "\"v" + std::to_string(n) + "\"=hex:" + full + "\n";
+  }
+  text += "\"last\"=hex:" + hex((bytes - text.size() - 20) / 3) + "\n";
+  text += ";" + std::string(bytes - text.size() - 2, '-') + "\n";
+  return text;
+}
+
+// Loads and stores a file 64 bytes short of the size limit: the player's
+// values (or none) and another key's values, written compactly.
+void LoadAndStoreNearTheSizeLimit(bool gameValues, bool stored) {
+  swirly::test::Device device(nullptr, 240, 320);
+  const fs::path file = device.RegistryPath();
+  std::string text = gameValues ? FileText(StoredValues()) : std::string("REGEDIT4\n");
+  text += CompactValues(host::registry::kMaxFileBytes - 64 - text.size());
+  ASSERT_EQ(text.size(), host::registry::kMaxFileBytes - 64);
+  std::ofstream(file, std::ios::binary) << text;
+  host::registry::SetRegistryFile(file.string());
+  FreshProgram();
+  LoadStoredValues();
+  SaveRegistryValues();
+  EXPECT_EQ(lastStoreFailed, stored ? 0 : 1);
+  EXPECT_LE(fs::file_size(file), host::registry::kMaxFileBytes) << "what a start reads";
+  if (!stored) {
+    EXPECT_TRUE(ReadFile(file) == text) << "the file as it was";
+  }
+}
+
+// Near the size limit the file is stored with its long values on one line
+// each, so that every later start can read it.
+TEST(StoredFile, AFileNearTheSizeLimitIsStoredWithinIt) {
+  LoadAndStoreNearTheSizeLimit(true, true);
+}
+
+// A store that would be over the limit even so does not happen.
+TEST(StoredFile, AStoreOverTheSizeLimitLeavesTheFileAsItWas) {
+  LoadAndStoreNearTheSizeLimit(false, false);
 }
 
 // A registry that cannot be opened shows one box at the load, which goes

@@ -53,7 +53,7 @@ class InitialRecords {
          wordStripSurface, reserveTubeSurface, scoreBoxSurface, timeBoxSurface, scorePanelBitmap,
          offscreenReady);
     Keep(ballBitmaps, ballStep, fallStep, intakeSoundTier, intakeSoundSide, textTable);
-    Keep(lastStoreFailed);
+    Keep(lastStoreFailed, lastLoadFailed);
     Keep(boxButtonPressed, boxText, boxX, boxY, pendingConfirm);
     Keep(languageList, keyboardX, keyboardY, nameSelected, symbolsPage);
     Keep(helpMode, helpOkPressed, helpPage, helpShown, keyCursor, nameBoxX, nameBoxY, nameBuffer,

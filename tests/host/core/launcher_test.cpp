@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -63,6 +65,23 @@ class Launcher : public ::testing::Test {
   static int Finish(pid_t pid) {
     int status = 0;
     EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // The exit status, or -1 for a run that was killed or had to be ended
+  // after 60 s.
+  static int FinishWithin60s(pid_t pid) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "still running after 60 s";
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
@@ -168,6 +187,100 @@ TEST_F(Launcher, ARunWhoseStoreFailsEndsWithStatusOne) {
         << err;
     EXPECT_EQ(err.find("\"Cannot read values\" -> ok") != std::string::npos, c.cannotRead) << err;
     EXPECT_EQ(err.find("\"Cannot store values\" -> ok") != std::string::npos, c.status == 1) << err;
+  }
+}
+
+// Sets an environment variable for the life of the object, or clears it
+// (nullptr); the previous value comes back at the end.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* was = std::getenv(name)) was_ = was;
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedVariable() {
+    if (was_) {
+      setenv(name_, was_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> was_;
+};
+
+// Runs that cannot do what they were asked end with a line that says why
+// and a status that is not 0, and never hang.
+TEST_F(Launcher, FailedRunsSayWhyAndEndWithAFailureStatus) {
+  const std::string close = folder_ + "/close.txt";
+  std::ofstream(close) << "wait 500\nclose\n";
+  const std::string huge = folder_ + "/huge.txt";
+  std::ofstream(huge) << "wait 10\n";
+  std::filesystem::resize_file(huge, (64u << 20) + 1);
+  const std::string registry = folder_ + "/registry.reg";
+  struct Case {
+    const char* failure;
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> said;
+    bool noDisplay = false;
+    bool fileSizeLimit = false;  // files of at most 2 KiB: the log fits, the registry does not
+  };
+  const Case cases[] = {
+      {"an unsupported screen",
+       {"--headless", "--screen", "100x100"},
+       2,
+       {"\"This screen is not supported.\" -> ok"}},
+      {"sound to a full disk",
+       {"--script", close, "--audio-out", "/dev/full"},
+       1,
+       {"swirlywoo2: cannot write the sound to '/dev/full'\n"}},
+      {"a script that never ends a line", {"--script", "/dev/zero"}, 2, {"is over 64 MiB\n"}},
+      {"a script file over 64 MiB", {"--script", huge}, 2, {"is over 64 MiB\n"}},
+      {"no display", {"--screen", "240x320"}, 1, {"swirlywoo2: no display", "--headless"}, true},
+      {"a file-size limit",
+       {"--script", close, "--screen", "240x320"},
+       1,
+       {"\"Cannot store values\" -> ok"},
+       false,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failure);
+    std::filesystem::remove(registry);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--registry", registry});
+    std::optional<ScopedVariable> display, wayland, driver;
+    if (c.noDisplay) {
+      display.emplace("DISPLAY", nullptr);
+      wayland.emplace("WAYLAND_DISPLAY", nullptr);
+      driver.emplace("SDL_VIDEODRIVER", nullptr);
+    }
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    if (c.fileSizeLimit) {
+      rlimit limited = before;
+      limited.rlim_cur = 2048;
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+    const std::string errFile = folder_ + "/stderr.txt";
+    const pid_t pid = Start(args, errFile);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+    EXPECT_EQ(FinishWithin60s(pid), c.status);
+    const std::string err = Slurp(errFile);
+    for (const std::string& text : c.said) EXPECT_NE(err.find(text), std::string::npos) << err;
+    EXPECT_FALSE(Listening()) << "no window holds the running instance";
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+      EXPECT_EQ(entry.path().string().find("-tmp."), std::string::npos) << entry.path();
+    }
   }
 }
 

@@ -223,15 +223,23 @@ TEST_F(RegistryFileTest, AFailedStoreLeavesThePreviousFileIntact) {
   EXPECT_EQ(got, Pattern(628, 3));
 }
 
-TEST_F(RegistryFileTest, AFailedFolderSyncAfterTheRenameIsNotAFailedStore) {
+// Neither an interrupted lock nor a failed folder sync or close after the
+// rename fails the store, and none leaves a temporary file behind.
+TEST_F(RegistryFileTest, InterruptionsAndFailuresAfterTheRenameAreNotFailedStores) {
   ASSERT_EQ(Store(u"Prefs", Pattern(144, 1)), ERROR_SUCCESS);
-  registry::SetStoreFault(registry::StoreFault::kSyncFolder);
-  EXPECT_EQ(Store(u"Prefs", Pattern(144, 2)), ERROR_SUCCESS);
-  registry::SetStoreFault(registry::StoreFault::kNone);
-  registry::SetRegistryFile(file_.string());
-  Bytes got;
-  ASSERT_EQ(Load(u"Prefs", got, 144), ERROR_SUCCESS);
-  EXPECT_EQ(got, Pattern(144, 2));
+  unsigned seed = 2;
+  for (const auto fault :
+       {registry::StoreFault::kLockInterrupted, registry::StoreFault::kAfterRename}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    registry::SetStoreFault(fault);
+    EXPECT_EQ(Store(u"Prefs", Pattern(144, seed)), ERROR_SUCCESS);
+    registry::SetStoreFault(registry::StoreFault::kNone);
+    registry::SetRegistryFile(file_.string());
+    Bytes got;
+    ASSERT_EQ(Load(u"Prefs", got, 144), ERROR_SUCCESS);
+    EXPECT_EQ(got, Pattern(144, seed++));
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"registry.reg"});
+  }
 }
 
 TEST_F(RegistryFileTest, ADamagedFileIsOnlyReplacedByAStoreThatKeepsItsReadableValues) {
@@ -380,24 +388,32 @@ TEST_F(RegistryFileTest, AReadOnlyFileIsReadButNeverReplaced) {
 }
 
 // A store killed before its rename leaves its temporary file; the next
-// store removes it, but never one that a live store holds.
-TEST_F(RegistryFileTest, AStoreRemovesTheTemporaryFilesOfKilledStores) {
+// store removes it, but never one that a live store holds, nor any file
+// that is not provably one of ours.
+TEST_F(RegistryFileTest, AStoreRemovesOnlyTheTemporaryFilesOfKilledStores) {
   ASSERT_EQ(Store(u"Prefs", {1}), ERROR_SUCCESS);
   const fs::path folder = file_.parent_path();
-  for (const char* name : {"registry.reg.tmp.a1B2c3", "registry.reg.tmp.held01",
-                           "registry.reg.tmp.longer7", "other.reg.tmp.a1B2c3"}) {
-    WriteFile(folder / name, "REGEDIT4\n");
-  }
-  const int held = ::open((folder / "registry.reg.tmp.held01").c_str(), O_RDONLY);
+  const std::vector<std::string> kept = {
+      "other.reg.swirlywoo2-tmp.a1B2c3",     // another file's
+      "registry.reg.swirlywoo2-tmp.held01",  // a live store's
+      "registry.reg.swirlywoo2-tmp.longer7",
+      "registry.reg.swirlywoo2-tmp.a-b.c~",
+      "registry.reg.tmp.backup",
+      "registry.reg.tmp.a1B2c3",
+  };
+  for (const std::string& name : kept) WriteFile(folder / name, "REGEDIT4\n");
+  WriteFile(folder / "registry.reg.swirlywoo2-tmp.a1B2c3", "REGEDIT4\n");
+  const int held = ::open((folder / "registry.reg.swirlywoo2-tmp.held01").c_str(), O_RDONLY);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   ASSERT_EQ(Store(u"Prefs", {2}), ERROR_SUCCESS);
   ::close(held);
   std::vector<std::string> left = FolderEntries();
+  std::vector<std::string> expected = kept;
+  expected.push_back("registry.reg");
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left,
-            (std::vector<std::string>{"other.reg.tmp.a1B2c3", "registry.reg",
-                                      "registry.reg.tmp.held01", "registry.reg.tmp.longer7"}));
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
 }
 
 TEST_F(RegistryFileTest, ValuesTheFileCannotHoldAreRefused) {

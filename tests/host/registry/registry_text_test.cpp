@@ -41,6 +41,18 @@ Bytes Text16(std::u16string_view s) {
   return b;
 }
 
+// The text as UTF-16 after its byte-order mark, as desktop registry editors
+// export it.
+std::string Utf16(std::u16string_view units, bool bigEndian = false) {
+  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char16_t c : units) {
+    const char high = static_cast<char>(c >> 8);
+    const char low = static_cast<char>(c & 0xFF);
+    out += bigEndian ? std::string{high, low} : std::string{low, high};
+  }
+  return out;
+}
+
 const RegValue* Find(const Hive& hive, std::u16string_view key, std::u16string_view name) {
   Hive& h = const_cast<Hive&>(hive);
   RegKeyData* k = host::registry::FindKey(h, key);
@@ -183,6 +195,17 @@ TEST(RegistryTextParse, ReadsFilesWrittenByHand) {
       {"no final line break",
        "REGEDIT4\n\n[HKEY_CURRENT_USER\\A]\n\"v\"=hex:05,06",
        {{u"A", u"v", host::REG_BINARY, {5, 6}}}},
+      {"CR line ends and a continued hex value",
+       "REGEDIT4\r\r[HKEY_CURRENT_USER\\A]\r\"v\"=hex:01,\\\r  02\r\"w\"=hex:03\r",
+       {{u"A", u"v", host::REG_BINARY, {1, 2}}, {u"A", u"w", host::REG_BINARY, {3}}}},
+      {"a UTF-16 export with its own header and CRLF line ends",
+       Utf16(u"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\A\\\u03a9]\r\n"
+             u"\"v\"=hex:01,\\\r\n  02\r\n@=\"\xd83d\xde00\"\r\n"),
+       {{u"A\\\u03a9", u"v", host::REG_BINARY, {1, 2}},
+        {u"A\\\u03a9", u"", host::REG_SZ, Text16(u"\xd83d\xde00")}}},
+      {"big-endian UTF-16",
+       Utf16(u"REGEDIT4\n\n[HKEY_CURRENT_USER\\A]\n\"v\"=hex:07\n", true),
+       {{u"A", u"v", host::REG_BINARY, {7}}}},
   };
   for (const HandCase& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -265,6 +288,12 @@ TEST(RegistryTextParse, DamagedFilesKeepEveryReadableValue) {
        "REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n\"A\"=hex:01\n\"B\"=hex:02\n\"X\"=hex:00,0", true,
        true},
       {"cut inside the header", "REGED", false, false},
+      {"a lone surrogate in UTF-16",
+       Utf16(u"REGEDIT4\n[HKEY_CURRENT_USER\\K]\n\"A\"=hex:01\n\"X\xd800\"=hex:00\n\"B\"=hex:02\n"),
+       true, true},
+      {"UTF-16 with an odd last byte",
+       Utf16(u"REGEDIT4\n[HKEY_CURRENT_USER\\K]\n\"A\"=hex:01\n\"B\"=hex:02\n\"X\"=hex:00") + "1",
+       true, true},
   };
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.reason);

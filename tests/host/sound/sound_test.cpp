@@ -374,7 +374,7 @@ TEST_F(SoundTest, WaveFileRecordsVirtualTime) {
   for (int i = 0; i < 3; ++i) host::audio::AdvanceVirtualClock(1);
   host::audio::AdvanceVirtualClock(997);
   host::audio::AdvanceVirtualClock(0);
-  host::audio::CloseWaveFileOutput();
+  EXPECT_TRUE(host::audio::CloseWaveFileOutput());
 
   const Bytes file = ReadFile(path);
   std::filesystem::remove(path);
@@ -396,10 +396,14 @@ TEST_F(SoundTest, WaveFileRecordsVirtualTime) {
   EXPECT_EQ(head, Both({1000, -1000, 500, 0}));
 }
 
-TEST_F(SoundTest, WaveFileThatCannotBeCreatedIsRefused) {
+TEST_F(SoundTest, WaveFileThatCannotBeCreatedOrWrittenIsRefused) {
   EXPECT_FALSE(host::audio::OpenWaveFileOutput("/nonexistent-folder/out.wav"));
   host::audio::AdvanceVirtualClock(10);
-  host::audio::CloseWaveFileOutput();
+  EXPECT_TRUE(host::audio::CloseWaveFileOutput()) << "nothing was open";
+
+  ASSERT_TRUE(host::audio::OpenWaveFileOutput("/dev/full")) << "opens, as a full disk does";
+  host::audio::AdvanceVirtualClock(1000);
+  EXPECT_FALSE(host::audio::CloseWaveFileOutput());
 }
 
 TEST_F(SoundTest, VirtualClockEndsVoicesWithoutAFile) {
