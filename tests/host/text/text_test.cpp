@@ -192,6 +192,32 @@ TEST(FontObjects, CreatingAndDeletingFontsLeavesTheLiveCountUnchanged) {
   EXPECT_EQ(LiveObjectCount(ObjectKind::Font), before);
 }
 
+// A font gives back its description, and its line metrics put the baseline
+// where DrawTextW draws it: flat-bottomed letters end on the ascent row.
+TEST(FontObjects, DescriptionAndLineMetricsReadBack) {
+  ScopedFont f(MakeFont(20, FW_BOLD));
+  LOGFONTW d;
+  EXPECT_EQ(GetObjectW(f.font, sizeof d, &d), static_cast<int>(sizeof d));
+  EXPECT_EQ(d.lfHeight, 20);
+  EXPECT_EQ(d.lfWeight, FW_BOLD);
+  EXPECT_EQ(std::u16string(d.lfFaceName), u"Tahoma");
+  EXPECT_EQ(GetObjectW(f.font, sizeof d - 1, &d), 0);
+  EXPECT_EQ(GetObjectW(GetStockObject(BLACK_PEN), sizeof d, &d), 0);
+  EXPECT_EQ(GetObjectW(nullptr, sizeof d, &d), 0);
+  TEXTMETRICW m;
+  EXPECT_FALSE(GetTextMetricsW(nullptr, &m));
+  for (LONG height : {11, 14, 20, 39}) {
+    ScopedFont g(MakeFont(height, FW_BOLD));
+    Surface s(200, 60);
+    s.dc.font = g.font;
+    ASSERT_TRUE(GetTextMetricsW(&s.dc, &m));
+    EXPECT_EQ(m.tmHeight, height);
+    EXPECT_EQ(m.tmAscent + m.tmDescent, height);
+    s.Draw(u"HE1", RECT{0, 5, 200, 60}, DT_SINGLELINE);
+    EXPECT_EQ(s.Ink().bottom, 5 + m.tmAscent) << height;
+  }
+}
+
 // Each letter of the seven languages that is not plain ASCII, drawn alone.
 TEST(Glyphs, AccentedAndGreekLettersAllRender) {
   const std::u16string letters =
