@@ -282,6 +282,34 @@ TEST(Glyphs, ATextIsDrawnInOneFace) {
   EXPECT_FALSE(same);
 }
 
+// fonts-wine's Tahoma has an inverted exclamation mark that stands on the
+// baseline like an i ("iBIEN HECHO!"): it is drawn as the exclamation mark
+// turned, hanging from the x-height below the baseline, unlike the i.
+TEST(Glyphs, InvertedExclamationMarkHangsBelowTheBaselineUnlikeAnI) {
+  if (!WineTahomaInstalled()) GTEST_SKIP() << "fonts-wine is not installed";
+  for (LONG height : {14, 15, 27, 29}) {
+    for (LONG weight : {FW_NORMAL, FW_BOLD}) {
+      ScopedFont f(MakeFont(height, weight));
+      const int ascent = text::Ascent(text::FacesOf(f.font));
+      auto inkOf = [&](const std::u16string& s) {
+        Surface surface(60, 60);
+        surface.dc.font = f.font;
+        surface.Draw(s, RECT{10, 0, 60, 60}, DT_SINGLELINE);
+        return surface.Ink();
+      };
+      const RECT inverted = inkOf(u"¡");
+      const RECT i = inkOf(u"i");
+      const RECT x = inkOf(u"x");
+      const RECT mark = inkOf(u"!");
+      const std::string what = std::to_string(height) + "/" + std::to_string(weight);
+      EXPECT_GT(inverted.bottom, ascent) << what << ": below the baseline";
+      EXPECT_EQ(inverted.top, x.top) << what << ": from the x-height";
+      EXPECT_GT(inverted.top, i.top) << what << ": its dot below the i's";
+      EXPECT_EQ(inverted.bottom - inverted.top, mark.bottom - mark.top) << what;
+    }
+  }
+}
+
 // Widths add up the design advances: a long text measures the sum of its
 // glyphs' fractional advances, not of rounded ones.
 TEST(Glyphs, TextWidthIsTheSumOfFractionalAdvances) {
