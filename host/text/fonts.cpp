@@ -411,7 +411,10 @@ FcFontSet* Engine::Sort(const FontKey& key) {
   FcPattern* pattern = FcPatternCreate();
   if (pattern == nullptr) return nullptr;
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(key.family.c_str()));
-  // The fallback face named for the case the asked one is not installed.
+  // The fallbacks, first in the order: what Tahoma lacks (Greek) and every
+  // text where Tahoma is not installed. DejaVu Sans Condensed comes closest
+  // to Tahoma's width and weight; DejaVu Sans where it is not installed.
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("DejaVu Sans Condensed"));
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("DejaVu Sans"));
   FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(static_cast<int>(key.weight)));
   FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);

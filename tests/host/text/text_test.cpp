@@ -145,12 +145,14 @@ TEST(FontResolution, NegativeHeightIsTheCharacterHeight) {
   EXPECT_EQ(text::CellHeight(text::FacesOf(cellFont.font)), 20);
 }
 
-TEST(FontResolution, WithoutWineFontsTahomaFallsBackToDejaVuSans) {
+TEST(FontResolution, WithoutWineFontsTahomaFallsBackToDejaVuSansCondensed) {
   ScopedFontSources withoutWine(text::FontSources{{}, true});
   ScopedFont normal(MakeFont(15, FW_NORMAL));
   ScopedFont bold(MakeFont(15, FW_BOLD));
-  EXPECT_EQ(FileName(text::FaceFileOf(text::FacesOf(normal.font), U'A')), "DejaVuSans.ttf");
-  EXPECT_EQ(FileName(text::FaceFileOf(text::FacesOf(bold.font), U'A')), "DejaVuSans-Bold.ttf");
+  EXPECT_EQ(FileName(text::FaceFileOf(text::FacesOf(normal.font), U'A')),
+            "DejaVuSansCondensed.ttf");
+  EXPECT_EQ(FileName(text::FaceFileOf(text::FacesOf(bold.font), U'A')),
+            "DejaVuSansCondensed-Bold.ttf");
   EXPECT_EQ(text::CellHeight(text::FacesOf(normal.font)), 15);
   Surface s(100, 30);
   s.dc.font = normal.font;
@@ -307,6 +309,32 @@ TEST(Glyphs, InvertedExclamationMarkHangsBelowTheBaselineUnlikeAnI) {
       EXPECT_GT(inverted.top, i.top) << what << ": its dot below the i's";
       EXPECT_EQ(inverted.bottom - inverted.top, mark.bottom - mark.top) << what;
     }
+  }
+}
+
+// Tahoma has no Greek, so a Greek text is drawn in the first fallback face:
+// it keeps Tahoma's width and weight (DejaVu Sans draws the same Latin line
+// 17% wider). Both faces measure one Latin line at the same cell height.
+TEST(Glyphs, TheGreekFaceIsAsWideAndAsDarkAsTahoma) {
+  if (!WineTahomaInstalled()) GTEST_SKIP() << "fonts-wine is not installed";
+  const std::u32string latin = U"Game Settings Sound Control Help Normal Fastest";
+  for (LONG weight : {FW_NORMAL, FW_BOLD}) {
+    ScopedFont f(MakeFont(100, weight));
+    FontFaces& faces = text::FacesOf(f.font);
+    const int greek = text::FaceFor(faces, U"Ρυθμίσεις παιχνιδιού");
+    ASSERT_NE(greek, 0);
+    double width[2] = {};
+    double ink[2] = {};
+    for (int k = 0; k < 2; ++k) {
+      for (char32_t c : latin) {
+        const text::Glyph& g = text::GlyphOf(faces, c, k == 0 ? 0 : greek);
+        width[k] += g.advance / 64.0;
+        for (std::uint8_t a : g.coverage) ink[k] += a / 255.0;
+      }
+    }
+    EXPECT_NEAR(width[1] / width[0], 1.0, 0.07)
+        << FileName(text::FaceFileOf(faces, U'Ω', greek)) << ", weight " << weight;
+    EXPECT_NEAR(ink[1] / ink[0], 1.0, 0.1) << "weight " << weight;
   }
 }
 
