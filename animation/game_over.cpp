@@ -12,6 +12,7 @@
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/sound_effects.h"
+#include "ui/text_places.h"
 
 namespace {
 
@@ -36,11 +37,13 @@ void BuildScorePanel(host::HDC screenDC) {
   BlitBitmap(panelDC, scorePanelBackgroundBitmap, 176, 40, 0, 0);
   FillColourRect(panelDC, 255, 186, 51, 9, 9, 167, 31);
   host::HGDIOBJ previousFont = host::SelectObject(panelDC, headingFont);
-  DrawTextBox(panelDC, u"You scored:", 102, 0, 0, 0, 0, 0, 13, 10, 109, 30, true,
-              host::DT_LEFT | host::DT_TOP);
-  DrawNumberBox(panelDC, gameVariables.score, 255, 0, 0, 0, 0, 0, 107, 10, 203, 30, true,
-                host::DT_LEFT | host::DT_TOP);
+  const LinePlace& label = YouScoredPlace;
+  DrawTextBox(panelDC, u"You scored:", 102, 0, 0, 0, 0, 0, label.left, label.top, label.right,
+              label.bottom, true, static_cast<std::uint16_t>(label.format | host::DT_TOP));
   host::SelectObject(panelDC, previousFont);
+  const LinePlace& p = GameOverScorePlace;
+  DrawFittedNumber(panelDC, headingFont, gameVariables.score, 255, 0, 0, p.left, p.top, p.right,
+                   p.bottom, p.format, p.room);
   host::SelectObject(panelDC, previous);
   host::DeleteDC(panelDC);
 }

@@ -11,6 +11,7 @@
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "shell/screen_layout.h"
+#include "ui/text_places.h"
 
 using namespace host;
 
@@ -82,9 +83,9 @@ void DrawScoreAndTimeBox(HDC screenDC, HDC scoreBoxDC, HDC timeBoxDC) {
   GameVariables& v = gameVariables;
   if (play.scoreDirty == 1) {
     BlitBitmap(scoreBoxDC, scoreBoxBitmap, 60, 20, 0, 0);
-    HGDIOBJ previousFont = SelectObject(scoreBoxDC, scoreFont);
-    DrawNumberBox(scoreBoxDC, v.score, 18, 1, 83, 0, 0, 0, 0, 0, 60, 20, true, DT_RIGHT);
-    SelectObject(scoreBoxDC, previousFont);
+    const LinePlace& p = ScoreBoxPlace;
+    DrawFittedNumber(scoreBoxDC, scoreFont, v.score, 18, 1, 83, p.left, p.top, p.right, p.bottom,
+                     p.format, p.room);
     BlitDcRect(screenDC, scoreBoxDC, 0, 0, screenShiftX + 146 + centreOffsetX,
                screenShiftY + 219 + centreOffsetY, 60, 20);
     play.scoreDirty = 0;

@@ -63,6 +63,9 @@ HGDIOBJ GetStockObject(int index);
 HBRUSH CreateSolidBrush(COLORREF colour);
 HPEN CreatePen(int style, int width, COLORREF colour);
 HFONT CreateFontIndirectW(const LOGFONTW* description);
+// Copies the description a font was made from into buffer and returns its
+// size; 0 for any other object or a buffer smaller than a LOGFONTW.
+int GetObjectW(HGDIOBJ object, int size, void* buffer);
 // Loads a picture from the program's resource table; nullptr when there
 // is none under that identifier.
 HBITMAP LoadBitmapW(HINSTANCE instance, std::uintptr_t bitmapId);
@@ -88,6 +91,8 @@ COLORREF SetBkColor(HDC dc, COLORREF colour);
 int SetBkMode(HDC dc, int mode);
 // count -1: the string up to its terminator. Returns the height of the text.
 int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format);
+// The line metrics of the selected font (all 0 when it has no usable face).
+BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics);
 
 // Pixel access for tests and screenshots; -1 (CLR_INVALID) outside the
 // bitmap selected into the context.

@@ -33,6 +33,13 @@ struct LOGFONTW {
   WCHAR lfFaceName[LF_FACESIZE] = {};
 };
 
+// A font's line metrics in device pixels; the layer fills these fields only.
+struct TEXTMETRICW {
+  LONG tmHeight = 0;   // the cell: ascent plus descent
+  LONG tmAscent = 0;   // from the cell's top to the baseline
+  LONG tmDescent = 0;  // from the baseline to the cell's bottom
+};
+
 struct GdiObject {
   explicit GdiObject(ObjectKind k, bool isStock = false) : kind(k), stock(isStock) {}
   virtual ~GdiObject() = default;

@@ -86,6 +86,75 @@ void Text(HDC dc, const char16_t* text, std::int32_t red, std::int32_t green, st
   DrawTextW(dc, text, -1, &box, static_cast<UINT>(format) | DT_WORDBREAK);
 }
 
+// The device width of text on one line in the selected font.
+LONG LineWidth(HDC dc, const char16_t* text) {
+  RECT r{0, 0, 0, 0};
+  DrawTextW(dc, text, -1, &r, DT_SINGLELINE | DT_CALCRECT);
+  return r.right;
+}
+
+// `font` itself, or a smaller copy that the caller deletes.
+struct FittedFont {
+  HFONT font;
+  bool owned;
+  LONG width;  // of the line, device pixels
+};
+
+// Steps the cell height down one device pixel at a time until the line is
+// at most `room` device pixels wide, so the text is as large as it can be.
+FittedFont FitFont(HDC dc, HFONT font, const char16_t* text, LONG room) {
+  HGDIOBJ previous = SelectObject(dc, font);
+  FittedFont fit{font, false, LineWidth(dc, text)};
+  LOGFONTW d;
+  if (fit.width > room && GetObjectW(font, sizeof d, &d) == static_cast<int>(sizeof d)) {
+    for (LONG height = d.lfHeight - 1; height > 0 && fit.width > room; --height) {
+      d.lfHeight = height;
+      HFONT smaller = CreateFontIndirectW(&d);
+      if (smaller == nullptr) break;
+      SelectObject(dc, smaller);
+      if (fit.owned) DeleteObject(fit.font);
+      fit = {smaller, true, LineWidth(dc, text)};
+    }
+  }
+  SelectObject(dc, previous);
+  return fit;
+}
+
+std::int32_t FittedText(HDC dc, HFONT font, const char16_t* text, std::int32_t red,
+                        std::int32_t green, std::int32_t blue, bool centred, std::int32_t left,
+                        std::int32_t top, std::int32_t right, std::int32_t bottom,
+                        std::uint16_t format, std::int32_t width) {
+  const FittedFont fit = FitFont(dc, font, text, DeviceSize(width));
+  HGDIOBJ previous = SelectObject(dc, font);
+  TEXTMETRICW own;
+  GetTextMetricsW(dc, &own);
+  SelectObject(dc, fit.font);
+  TEXTMETRICW used;
+  GetTextMetricsW(dc, &used);
+  SetTextColor(dc, Colour(red, green, blue));
+  SetBkMode(dc, TRANSPARENT);
+  RECT box{DeviceX(left, centred), DeviceY(top, centred) + own.tmAscent - used.tmAscent,
+           DeviceX(right, centred), DeviceY(bottom, centred)};
+  const UINT align = format & (DT_CENTER | DT_RIGHT);
+  DrawTextW(dc, text, -1, &box, align | DT_SINGLELINE);
+  SelectObject(dc, previous);
+  if (fit.owned) DeleteObject(fit.font);
+  LONG lineLeft = box.left;
+  if (align == DT_RIGHT) lineLeft = box.right - fit.width;
+  if (align == DT_CENTER) lineLeft = (box.left + box.right - fit.width) / 2;
+  return lineLeft / DeviceFactor() - (centred ? centreOffsetX : 0);
+}
+
+std::int32_t FittedNumber(HDC dc, HFONT font, std::int32_t number, std::int32_t red,
+                          std::int32_t green, std::int32_t blue, bool centred, std::int32_t left,
+                          std::int32_t top, std::int32_t right, std::int32_t bottom,
+                          std::uint16_t format, std::int32_t width) {
+  char16_t digits[16];
+  wsprintfW(digits, u"%d", number);
+  return FittedText(dc, font, digits, red, green, blue, centred, left, top, right, bottom, format,
+                    width);
+}
+
 void Button(HDC dc, const char16_t* text, bool centred, std::int32_t x, std::int32_t y,
             std::int32_t width, std::int32_t height, std::int32_t cornerWidth,
             std::int32_t cornerHeight, std::int32_t fillRed, std::int32_t fillGreen,
@@ -219,6 +288,38 @@ void DrawNumberBoxCentred(HDC dc, std::int32_t number, std::int32_t red, std::in
   wsprintfW(digits, u"%d", number);
   Text(dc, digits, red, green, blue, backRed, backGreen, backBlue, true, left, top, right, bottom,
        transparent, format);
+}
+
+std::int32_t DrawFittedText(HDC dc, HFONT font, const char16_t* text, std::int32_t red,
+                            std::int32_t green, std::int32_t blue, std::int32_t left,
+                            std::int32_t top, std::int32_t right, std::int32_t bottom,
+                            std::uint16_t format, std::int32_t width) {
+  return FittedText(dc, font, text, red, green, blue, false, left, top, right, bottom, format,
+                    width);
+}
+
+std::int32_t DrawFittedTextCentred(HDC dc, HFONT font, const char16_t* text, std::int32_t red,
+                                   std::int32_t green, std::int32_t blue, std::int32_t left,
+                                   std::int32_t top, std::int32_t right, std::int32_t bottom,
+                                   std::uint16_t format, std::int32_t width) {
+  return FittedText(dc, font, text, red, green, blue, true, left, top, right, bottom, format,
+                    width);
+}
+
+std::int32_t DrawFittedNumber(HDC dc, HFONT font, std::int32_t number, std::int32_t red,
+                              std::int32_t green, std::int32_t blue, std::int32_t left,
+                              std::int32_t top, std::int32_t right, std::int32_t bottom,
+                              std::uint16_t format, std::int32_t width) {
+  return FittedNumber(dc, font, number, red, green, blue, false, left, top, right, bottom, format,
+                      width);
+}
+
+std::int32_t DrawFittedNumberCentred(HDC dc, HFONT font, std::int32_t number, std::int32_t red,
+                                     std::int32_t green, std::int32_t blue, std::int32_t left,
+                                     std::int32_t top, std::int32_t right, std::int32_t bottom,
+                                     std::uint16_t format, std::int32_t width) {
+  return FittedNumber(dc, font, number, red, green, blue, true, left, top, right, bottom, format,
+                      width);
 }
 
 void DrawTextButton(HDC dc, const char16_t* text, std::int32_t x, std::int32_t y,

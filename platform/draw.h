@@ -73,6 +73,30 @@ void DrawNumberBoxCentred(host::HDC dc, std::int32_t number, std::int32_t red, s
                           std::int32_t right, std::int32_t bottom, bool transparent,
                           std::uint16_t format);
 
+// One line of text in `font` (selected for the call, then the previous font
+// again), transparent, at the top of the rectangle and aligned by format
+// (DT_LEFT, DT_CENTER or DT_RIGHT): in the font's own cell height where the
+// line is at most `width` design units wide, else in the largest smaller
+// height where it is, on the baseline of the font's own height. Returns the
+// line's left edge in design units (before the offsets).
+std::int32_t DrawFittedText(host::HDC dc, host::HFONT font, const char16_t* text, std::int32_t red,
+                            std::int32_t green, std::int32_t blue, std::int32_t left,
+                            std::int32_t top, std::int32_t right, std::int32_t bottom,
+                            std::uint16_t format, std::int32_t width);
+std::int32_t DrawFittedTextCentred(host::HDC dc, host::HFONT font, const char16_t* text,
+                                   std::int32_t red, std::int32_t green, std::int32_t blue,
+                                   std::int32_t left, std::int32_t top, std::int32_t right,
+                                   std::int32_t bottom, std::uint16_t format, std::int32_t width);
+// The number in decimal ("%d"), then as DrawFittedText.
+std::int32_t DrawFittedNumber(host::HDC dc, host::HFONT font, std::int32_t number, std::int32_t red,
+                              std::int32_t green, std::int32_t blue, std::int32_t left,
+                              std::int32_t top, std::int32_t right, std::int32_t bottom,
+                              std::uint16_t format, std::int32_t width);
+std::int32_t DrawFittedNumberCentred(host::HDC dc, host::HFONT font, std::int32_t number,
+                                     std::int32_t red, std::int32_t green, std::int32_t blue,
+                                     std::int32_t left, std::int32_t top, std::int32_t right,
+                                     std::int32_t bottom, std::uint16_t format, std::int32_t width);
+
 // A rounded box outlined in black (2 pixels, 4 on the double layouts) with
 // centred text in `textFont`.
 void DrawTextButton(host::HDC dc, const char16_t* text, std::int32_t x, std::int32_t y,

@@ -15,4 +15,4 @@ swirly_install_deps() {
 }
 
 SWIRLY_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libfreetype-dev
-  libfontconfig-dev libpng-dev libcairo2-dev fonts-wine fonts-dejavu-core)
+  libfontconfig-dev libpng-dev libcairo2-dev fonts-wine fonts-dejavu-core fonts-dejavu-extra)

@@ -1,5 +1,7 @@
 #include "ui/hi_score_screen.h"
 
+#include <algorithm>
+
 #include "game/game_variables.h"
 #include "game/hi_scores.h"
 #include "game/play_state.h"
@@ -16,6 +18,7 @@
 #include "ui/hot_areas.h"
 #include "ui/overlay_panels.h"
 #include "ui/painters.h"
+#include "ui/text_places.h"
 #include "ui/ui_state.h"
 
 using namespace host;
@@ -112,10 +115,14 @@ void DrawRow(HDC dc, const HiScoreEntry& entry, std::int32_t rank, std::int32_t 
                        DT_LEFT);
   DrawTextBoxCentred(dc, u".", 255, 255, 255, 0, 0, 0, 36 + dx, top, 224 + dx, top + 20, true,
                      DT_LEFT);
-  DrawTextBoxCentred(dc, name, 255, 255, 255, 0, 0, 0, 45 + dx, top, 125 + dx, top + 20, true,
-                     DT_LEFT);
-  DrawNumberBoxCentred(dc, entry.score, 235, 255, 0, 0, 0, 0, 112 + dx, top, 192 + dx, top + 20,
-                       true, DT_RIGHT);
+  const LinePlace& s = HiScoreScorePlace;
+  const std::int32_t scoreLeft =
+      DrawFittedNumberCentred(dc, hiScoreFont, entry.score, 235, 255, 0, s.left + dx, s.top + top,
+                              s.right + dx, s.bottom + top, s.format, s.room);
+  const LinePlace& n = HiScoreNamePlace;
+  const std::int32_t nameRoom = std::min(n.room, scoreLeft - HiScoreNameGap - (n.left + dx));
+  DrawFittedTextCentred(dc, hiScoreFont, name, 255, 255, 255, n.left + dx, n.top + top,
+                        n.right + dx, n.bottom + top, n.format, nameRoom);
   SelectObject(dc, hiScoreUnitFont);
   DrawTextBoxCentred(dc, u"Pt.", 29, 136, 3, 0, 0, 0, 196 + dx, top, 216 + dx, top + 26, true,
                      DT_LEFT);
@@ -181,8 +188,8 @@ void PaintHighScoreScreen(HWND, HDC screenDC) {
   wsprintfW(digits, u"%d", gameVariables.gamesPlayed);
   for (const char16_t* d = digits; *d != u'\0'; ++d) played[length++] = *d;
   played[length] = u'\0';
-  HGDIOBJ previous = SelectObject(screenDC, headingFont);
-  DrawTextBoxCentred(screenDC, played, 255, 255, 255, 0, 0, 0, 100, 2, layout.playedRight, 22, true,
-                     DT_RIGHT);
-  SelectObject(screenDC, previous);
+  const LinePlace& p = PlayedPlace;
+  const std::int32_t shift = layout.playedRight - p.right;
+  DrawFittedTextCentred(screenDC, headingFont, played, 255, 255, 255, p.left, p.top,
+                        p.right + shift, p.bottom, p.format, p.room + shift);
 }

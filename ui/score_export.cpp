@@ -6,9 +6,11 @@
 #include "game/hi_scores.h"
 #include "host/gdi.h"
 #include "platform/bitmap_bank.h"
+#include "platform/draw.h"
 #include "platform/text_tables.h"
 #include "ui/overlay_panels.h"
 #include "ui/painters.h"
+#include "ui/text_places.h"
 #include "ui/ui_state.h"
 
 using namespace host;
@@ -115,5 +117,7 @@ void PaintScoreExportOverlay(HWND, HDC screenDC) {
   DrawPanelText(screenDC, helpFont, makerWebSite, 0, 0, 255, 12, 92, 228, 114, DT_LEFT);
   const char16_t* code = BuildScoreExportCode(
       best, scoreExportModeTags[static_cast<std::size_t>(shownScoreMode)], scoreExportProductTag);
-  DrawPanelText(screenDC, exportCodeFont, code, 255, 0, 0, 12, 114, 228, 134, DT_LEFT);
+  const LinePlace& p = ExportCodePlace;
+  DrawFittedText(screenDC, exportCodeFont, code, 255, 0, 0, p.left, p.top, p.right, p.bottom,
+                 p.format, p.room);
 }

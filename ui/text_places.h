@@ -1,7 +1,8 @@
 // Where the painters draw table texts: each place's text, its rectangle in
-// design units (the 240 x 320 page) and the alignment its painter passes.
-// One definition: the painters draw from these places and the text fit
-// test measures every language in them. Nothing here reads or writes
+// design units (the 240 x 320 page) and the alignment its painter passes;
+// and where they draw names and numbers on one line. One definition: the
+// painters draw from these places and the text fit test measures every
+// language and the widest contents in them. Nothing here reads or writes
 // program state.
 #pragma once
 
@@ -115,6 +116,39 @@ inline constexpr TextPlace BallStyleHeadingPlace{BallStyleHeading, 120, 116, 240
 inline constexpr TextPlace SoundHeadingPlace{SoundSettingsHeading, 10, 206, 150, 222,
                                              host::DT_LEFT};
 inline constexpr TextPlace MutePlace{MuteOption, 198, 232, 240, 252, host::DT_LEFT};
+
+// ---- Names and numbers on one line ------------------------------------------
+// Drawn with the fitted primitives (platform/draw.h): in the place's font
+// where the line is at most `room` design units wide, else in a smaller size
+// of it, so that every character stays inside the place.
+
+struct LinePlace {
+  std::int32_t left;
+  std::int32_t top;
+  std::int32_t right;
+  std::int32_t bottom;
+  host::UINT format;  // DT_LEFT or DT_RIGHT
+  std::int32_t room;  // design units from the aligned edge
+};
+
+// A high-score row, in `hiScoreFont`, from the row's top and moved right by
+// the list's shift. A long score reaches into the name's rectangle: the
+// score is fitted first and the name keeps HiScoreNameGap clear of it.
+inline constexpr LinePlace HiScoreNamePlace{45, 0, 125, 20, host::DT_LEFT, 80};
+inline constexpr LinePlace HiScoreScorePlace{112, 0, 192, 20, host::DT_RIGHT, 80};
+inline constexpr std::int32_t HiScoreNameGap = 4;
+// The label, a space and the games played, in `headingFont`, from x 100 to
+// the layout's right edge (230 here; 310 on the layouts 40 units wider).
+inline constexpr LinePlace PlayedPlace{100, 2, 230, 22, host::DT_RIGHT, 130};
+// In the score box's own surface, in `scoreFont`: the box is the window of
+// its gold frame.
+inline constexpr LinePlace ScoreBoxPlace{0, 0, 60, 20, host::DT_RIGHT, 60};
+// In the game-over score panel, in `headingFont`: the score after "You
+// scored:", ending 2 units inside the orange field (9, 9)-(167, 31).
+inline constexpr LinePlace YouScoredPlace{13, 10, 109, 30, host::DT_LEFT, 96};
+inline constexpr LinePlace GameOverScorePlace{107, 10, 203, 30, host::DT_LEFT, 58};
+// The score-export code, in `exportCodeFont`, from the screen's top-left.
+inline constexpr LinePlace ExportCodePlace{12, 114, 228, 134, host::DT_LEFT, 216};
 
 // ---- OK and Yes/No boxes ---------------------------------------------------
 // The message (a table text in `textFont`) and the button captions are

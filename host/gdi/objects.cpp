@@ -143,6 +143,15 @@ BOOL DeleteObject(HGDIOBJ object) {
   return TRUE;
 }
 
+int GetObjectW(HGDIOBJ object, int size, void* buffer) {
+  if (object == nullptr || buffer == nullptr || object->kind != ObjectKind::Font ||
+      size < static_cast<int>(sizeof(LOGFONTW))) {
+    return 0;
+  }
+  *static_cast<LOGFONTW*>(buffer) = static_cast<const Font*>(object)->description;
+  return static_cast<int>(sizeof(LOGFONTW));
+}
+
 HGDIOBJ GetStockObject(int index) {
   PermanentObjects& p = Permanent();
   switch (index) {

@@ -265,4 +265,13 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT* rect, UINT format) {
   return static_cast<int>(Clamp(height));
 }
 
+BOOL GetTextMetricsW(HDC dc, TEXTMETRICW* metrics) {
+  if (dc == nullptr || metrics == nullptr) return FALSE;
+  const FontFaces& faces = text::FacesOf(dc->font);
+  metrics->tmHeight = text::CellHeight(faces);
+  metrics->tmAscent = text::Ascent(faces);
+  metrics->tmDescent = metrics->tmHeight - metrics->tmAscent;
+  return TRUE;
+}
+
 }  // namespace host

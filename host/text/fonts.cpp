@@ -52,34 +52,44 @@ struct SizedFace {
   SizedFace& operator=(const SizedFace&) = delete;
 
   const Glyph& Render(FT_UInt index);
+  // For `own`, an inverted exclamation mark that stands on the baseline as
+  // an i does (fonts-wine's Tahoma has such a one): the face's exclamation
+  // mark turned upside down and hung from the x-height, in the place and
+  // advance of `own`. Any other glyph as Render draws it.
+  const Glyph& RenderInvertedExclamation(FT_UInt own);
 
   FT_Face face;
   std::string file;
   FT_Pos thickenX = 0;                        // added stem width, 1/64 device pixel
   FT_Pos thickenY = 0;                        // added bar height, 1/64 device pixel
   std::unordered_map<FT_UInt, Glyph> glyphs;  // node-based: references stay valid
+
+ private:
+  // Loads the outline of a glyph into the face's slot, thickened for bold.
+  bool LoadOutline(FT_UInt index);
+  // Renders the slot's outline into g's coverage.
+  void Rasterise(Glyph& g);
 };
 
-const Glyph& SizedFace::Render(FT_UInt index) {
-  auto [it, inserted] = glyphs.try_emplace(index);
-  Glyph& g = it->second;
-  if (!inserted) return g;
+bool SizedFace::LoadOutline(FT_UInt index) {
   // Outlines, not the embedded 1-bit bitmaps FreeType would prefer; hinted
   // only vertically, so that shapes keep the horizontal places their
   // fractional advances give them.
-  if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return g;
+  if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return false;
   FT_GlyphSlot slot = face->glyph;
-  // The unhinted advance (16.16) in 1/64 pixel: hinting rounds every
-  // advance to whole pixels, which widens small text by several percent.
-  g.advance = static_cast<int>((slot->linearHoriAdvance + 512) >> 10);
   if ((thickenX != 0 || thickenY != 0) && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
     // Grows right and up, so the left side bearing and the baseline stay.
     FT_Outline_EmboldenXY(&slot->outline, thickenX, thickenY);
     FT_Outline_Translate(&slot->outline, thickenX / 2, thickenY / 2);
   }
-  if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) return g;
+  return true;
+}
+
+void SizedFace::Rasterise(Glyph& g) {
+  FT_GlyphSlot slot = face->glyph;
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) return;
   const FT_Bitmap& bm = slot->bitmap;
-  if (bm.pixel_mode != FT_PIXEL_MODE_GRAY || bm.buffer == nullptr) return g;
+  if (bm.pixel_mode != FT_PIXEL_MODE_GRAY || bm.buffer == nullptr) return;
   g.left = slot->bitmap_left;
   g.top = slot->bitmap_top;
   g.width = static_cast<int>(bm.width);
@@ -93,6 +103,59 @@ const Glyph& SizedFace::Render(FT_UInt index) {
           static_cast<std::uint8_t>(row[x] * 255 / (grays - 1));
     }
   }
+}
+
+const Glyph& SizedFace::Render(FT_UInt index) {
+  auto [it, inserted] = glyphs.try_emplace(index);
+  Glyph& g = it->second;
+  if (!inserted || !LoadOutline(index)) return g;
+  // The unhinted advance (16.16) in 1/64 pixel: hinting rounds every
+  // advance to whole pixels, which widens small text by several percent.
+  g.advance = static_cast<int>((face->glyph->linearHoriAdvance + 512) >> 10);
+  Rasterise(g);
+  return g;
+}
+
+namespace {
+
+FT_BBox OutlineBox(FT_Face face) {
+  FT_BBox box{};
+  if (face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+    FT_Outline_Get_CBox(&face->glyph->outline, &box);
+  }
+  return box;
+}
+
+// Rounds a distance in 1/64 pixel to whole pixels, so that a moved outline
+// keeps the rows its hinting gave it.
+FT_Pos WholePixels(FT_Pos distance) { return (distance + 32) & ~FT_Pos{63}; }
+
+}  // namespace
+
+const Glyph& SizedFace::RenderInvertedExclamation(FT_UInt own) {
+  const FT_UInt mark = FT_Get_Char_Index(face, U'!');
+  const FT_UInt x = FT_Get_Char_Index(face, U'x');
+  if (mark == 0 || x == 0 || FT_Load_Glyph(face, own, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) != 0 ||
+      OutlineBox(face).yMin < 0) {
+    return Render(own);
+  }
+  // Kept apart from `own` drawn as it is, which glyph indices never reach.
+  auto [it, inserted] = glyphs.try_emplace(own | 0x80000000u);
+  Glyph& g = it->second;
+  if (!inserted || !LoadOutline(x)) return g;
+  const FT_Pos xHeight = OutlineBox(face).yMax;
+  if (!LoadOutline(own)) return g;
+  g.advance = static_cast<int>((face->glyph->linearHoriAdvance + 512) >> 10);
+  const FT_BBox place = OutlineBox(face);
+  if (!LoadOutline(mark) || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return g;
+  FT_Outline* outline = &face->glyph->outline;
+  FT_Matrix halfTurn{-0x10000, 0, 0, -0x10000};
+  FT_Outline_Transform(outline, &halfTurn);
+  const FT_BBox turned = OutlineBox(face);
+  FT_Outline_Translate(outline,
+                       WholePixels((place.xMin + place.xMax - turned.xMin - turned.xMax) / 2),
+                       WholePixels(xHeight - turned.yMax));
+  Rasterise(g);
   return g;
 }
 
@@ -273,7 +336,8 @@ const text::CachedGlyph& FontFaces::Lookup(char32_t codePoint, std::size_t first
     if (face == nullptr) continue;
     FT_UInt index = FT_Get_Char_Index(face->face, codePoint);
     if (index == 0) continue;
-    found.glyph = &face->Render(index);
+    found.glyph =
+        codePoint == U'\u00A1' ? &face->RenderInvertedExclamation(index) : &face->Render(index);
     found.candidate = static_cast<int>(i);
     return found;
   }
@@ -347,7 +411,10 @@ FcFontSet* Engine::Sort(const FontKey& key) {
   FcPattern* pattern = FcPatternCreate();
   if (pattern == nullptr) return nullptr;
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(key.family.c_str()));
-  // The fallback face named for the case the asked one is not installed.
+  // The fallbacks, first in the order: what Tahoma lacks (Greek) and every
+  // text where Tahoma is not installed. DejaVu Sans Condensed comes closest
+  // to Tahoma's width and weight; DejaVu Sans where it is not installed.
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("DejaVu Sans Condensed"));
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("DejaVu Sans"));
   FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(static_cast<int>(key.weight)));
   FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);

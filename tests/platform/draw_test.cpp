@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "host/gdi.h"
@@ -127,6 +129,92 @@ TEST_F(DrawTest, NumbersAreWrittenInDecimal) {
     for (int x = 0; x < 100; ++x) ink += GetPixel(canvas_, x, y) != RGB(255, 255, 255);
   EXPECT_GT(ink, 10) << "a minus sign and a five";
   EXPECT_EQ(LiveObjectCount(), baseline_);
+}
+
+// The pixels of the canvas's rectangle [x0, x1) x [y0, y1), row by row.
+std::vector<COLORREF> PixelsOf(HDC dc, int x0, int y0, int x1, int y1) {
+  std::vector<COLORREF> pixels;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) pixels.push_back(GetPixel(dc, x, y));
+  return pixels;
+}
+
+// A fitted line keeps its font's own height where it fits and otherwise
+// takes the largest smaller one that does, on the baseline of its own
+// height, at either picture scale; nothing it makes outlives it and the
+// context keeps its font.
+TEST_F(DrawTest, FittedTextTakesTheLargestHeightThatFitsOnItsOwnBaseline) {
+  LOGFONTW d;
+  d.lfWeight = FW_BOLD;
+  std::u16string face = u"Tahoma";
+  std::copy(face.begin(), face.end(), d.lfFaceName);
+  auto fontOf = [&](LONG height) {
+    d.lfHeight = height;
+    return CreateFontIndirectW(&d);
+  };
+  const std::u16string text = u"2147483647";
+  // The width of the line at a height, and its pixels drawn there as the
+  // fitted line stands: right-aligned at x 10 + room, baseline of height 20.
+  auto widthAt = [&](LONG height) {
+    HFONT sized = fontOf(height);
+    HGDIOBJ old = SelectObject(canvas_, sized);
+    RECT r{0, 0, 0, 0};
+    DrawTextW(canvas_, text.c_str(), -1, &r, DT_SINGLELINE | DT_CALCRECT);
+    SelectObject(canvas_, old);
+    DeleteObject(sized);
+    return r.right;
+  };
+  HFONT font = fontOf(20);
+  auto ascentOf = [&](HFONT of) {
+    HGDIOBJ old = SelectObject(canvas_, of);
+    TEXTMETRICW m;
+    GetTextMetricsW(canvas_, &m);
+    SelectObject(canvas_, old);
+    return m.tmAscent;
+  };
+  HFONT marker = fontOf(20);
+  HGDIOBJ original = SelectObject(canvas_, marker);
+  const std::size_t objects = LiveObjectCount();
+  const LONG ownWidth = widthAt(20);
+  for (const std::int32_t mode : {Portrait240x320, Portrait480x640}) {
+    Use(mode, 0, 0);
+    const int f = mode == Portrait480x640 ? 2 : 1;
+    std::vector<std::int32_t> rooms{200, ownWidth, ownWidth / f - 1};
+    for (std::int32_t room = 30; room < 100; room += 7) rooms.push_back(room);
+    for (const std::int32_t room : rooms) {
+      const std::string what = "room " + std::to_string(room) + ", scale " + std::to_string(f);
+      const RECT place{10 * f, 10 * f, (10 + room) * f, 40 * f};
+      FillColourRect(canvas_, 255, 255, 255, 0, 0, 700, 500);
+      const std::int32_t left = DrawFittedText(canvas_, font, text.c_str(), 0, 0, 0, 10, 10,
+                                               10 + room, 40, DT_RIGHT, room);
+      const std::vector<COLORREF> fitted = PixelsOf(canvas_, 0, 0, 250 * f, 50 * f);
+      LONG height = 20;
+      for (; height > 0; --height) {
+        FillColourRect(canvas_, 255, 255, 255, 0, 0, 700, 500);
+        HFONT sized = fontOf(height);
+        RECT r = place;
+        r.top += ascentOf(font) - ascentOf(sized);
+        HGDIOBJ old = SelectObject(canvas_, sized);
+        SetTextColor(canvas_, RGB(0, 0, 0));
+        DrawTextW(canvas_, text.c_str(), -1, &r, DT_RIGHT | DT_SINGLELINE);
+        SelectObject(canvas_, old);
+        DeleteObject(sized);
+        if (PixelsOf(canvas_, 0, 0, 250 * f, 50 * f) == fitted) break;
+      }
+      ASSERT_GT(height, 0) << what << ": not the whole line at any height on the baseline";
+      EXPECT_LE(widthAt(height), room * f) << what;
+      if (height < 20) {
+        EXPECT_GT(widthAt(height + 1), room * f) << what << ": stepped further than needed";
+      }
+      EXPECT_EQ(height == 20, ownWidth <= room * f) << what;
+      EXPECT_LE(left * f, place.right - widthAt(height)) << what << ": the left edge it reports";
+      EXPECT_GT((left + 1) * f, place.right - widthAt(height)) << what;
+    }
+  }
+  EXPECT_EQ(LiveObjectCount(), objects) << "every smaller font is deleted";
+  EXPECT_EQ(SelectObject(canvas_, original), marker) << "the context keeps its font";
+  DeleteObject(marker);
+  DeleteObject(font);
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 // 240 x 320 page), where it can be the painter's own TextPlace; its room is
 // that rectangle ended where the screen draws the next text, picture or
 // frame below or beside it.
+//
+// Names and numbers drawn on one line (the LinePlaces) are drawn at their
+// widest: every character stays inside the place and clear of the text
+// beside it.
 
 #include <gtest/gtest.h>
 
@@ -17,10 +21,12 @@
 #include "host/internal/utf.h"
 #include "host/resource.h"
 #include "platform/bitmap_bank.h"
+#include "platform/draw.h"
 #include "platform/text_tables.h"
 #include "shell/screen_layout.h"
 #include "ui/boxes.h"
 #include "ui/hot_areas.h"
+#include "ui/score_export.h"
 #include "ui/text_places.h"
 
 using namespace host;
@@ -84,7 +90,6 @@ const Place kPlaces[] = {
     {"Yes/No box", BoxMessage(ResetHiScoresQuestion, YesNoMessageRow, kPortraitBox.yesNoY),
      &textFont, 240, 253},
     {"OK box", BoxMessage(ScoresResetNotice, OkMessageRow, kPortraitBox.okY), &textFont, 240, 250},
-    {"high scores", {PlayedLabel, 100, 2, 230, 22, DT_RIGHT}, &headingFont, 230, 22},
 
     {"settings title", SettingsTitlePlace, &titleFont, 214 - kGap, 24},
     {"settings", ControlHeadingPlace, &textFont, 120 - kGap, 48},
@@ -193,8 +198,7 @@ TEST_P(TextFit, EveryTextFitsItsRoomInEveryLanguage) {
     gameVariables.language = static_cast<std::uint8_t>(language);
     SelectLanguageTexts();
     for (const Place& p : kPlaces) {
-      std::u16string text = textTable[p.at.text];
-      if (p.at.text == PlayedLabel) text += u" 9999";  // drawn with the games played
+      const std::u16string text = textTable[p.at.text];
       SelectObject(dc_, *p.font);
       const LONG cell = Measure(u"X", 1000, DT_SINGLELINE).bottom;
       const LONG width = (p.at.right - p.at.left) * f;
@@ -230,8 +234,114 @@ TEST_P(TextFit, EveryTextFitsItsRoomInEveryLanguage) {
   }
 }
 
+// The ink of a line drawn by the fitted primitives in its place, with the
+// rectangle opened away from its aligned edge so that nothing is clipped
+// there; device pixels.
+RECT FittedInk(HDC dc, HFONT font, const std::u16string& text, const LinePlace& p,
+               std::int32_t room) {
+  const LONG f = DeviceFactor();
+  HBITMAP canvas = CreateCompatibleBitmap(dc, 400 * f, 160 * f);
+  HGDIOBJ previous = SelectObject(dc, canvas);
+  FillColourRect(dc, 255, 255, 255, 0, 0, 401, 161);
+  const bool right = p.format == DT_RIGHT;
+  DrawFittedText(dc, font, text.c_str(), 0, 0, 0, right ? 0 : p.left, p.top, right ? p.right : 400,
+                 p.bottom, static_cast<std::uint16_t>(p.format), room);
+  RECT ink{400 * f, 160 * f, 0, 0};
+  for (LONG y = 0; y < 160 * f; ++y) {
+    for (LONG x = 0; x < 400 * f; ++x) {
+      if (GetPixel(dc, x, y) == RGB(255, 255, 255)) continue;
+      ink = RECT{std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+                 std::max(ink.bottom, y + 1)};
+    }
+  }
+  SelectObject(dc, previous);
+  DeleteObject(canvas);
+  return ink;
+}
+
+// A bold glyph's thickened outline may reach a pixel past its advance, so a
+// right-aligned line may lose that column of antialiasing at its edge.
+constexpr LONG kBoldOverhang = 1;
+
+// The ink stays inside the place's rows and between `left` and `right`
+// (design units), where its neighbours or its frame begin.
+void ExpectInside(const RECT& ink, const LinePlace& p, LONG left, LONG right,
+                  const std::string& what) {
+  const LONG f = DeviceFactor();
+  EXPECT_LT(ink.left, ink.right) << what << ": no ink";
+  EXPECT_GE(ink.left, left * f) << what << ": past its left";
+  EXPECT_LE(ink.right, right * f + (p.format == DT_RIGHT ? kBoldOverhang : 0))
+      << what << ": past its right";
+  EXPECT_GE(ink.top, p.top * f) << what;
+  EXPECT_LE(ink.bottom, p.bottom * f) << what;
+}
+
+TEST_P(TextFit, EveryNameAndNumberShowsWholeInItsPlace) {
+  const char* size = IsDoubleSizeLayout(layoutMode) ? "double size" : "normal size";
+  const LONG f = DeviceFactor();
+  constexpr std::int32_t kLargest = 2147483647;
+  const std::u16string largest = u"2147483647";
+
+  // A high-score row: the widest name the keyboard can type beside the
+  // largest score, and names of ordinary width beside long scores.
+  const struct {
+    const char16_t* name;
+    const char16_t* score;
+  } rows[] = {{u"WWWWWWWWWW", u"2147483647"},
+              {u"Maximilian", u"99999999"},
+              {u"Konstantin", u"9999999"},
+              {u"Jean-Marie", u"1000000"}};
+  for (const auto& row : rows) {
+    const std::string what = std::string(size) + ", " + ToUtf8(row.name) + " " + ToUtf8(row.score);
+    const LinePlace& s = HiScoreScorePlace;
+    const LinePlace& n = HiScoreNamePlace;
+    const std::int32_t scoreLeft =
+        DrawFittedText(dc_, hiScoreFont, row.score, 0, 0, 0, s.left, s.top, s.right, s.bottom,
+                       static_cast<std::uint16_t>(s.format), s.room);
+    const std::int32_t nameRoom = std::min(n.room, scoreLeft - HiScoreNameGap - n.left);
+    const RECT score = FittedInk(dc_, hiScoreFont, row.score, s, s.room);
+    const RECT name = FittedInk(dc_, hiScoreFont, row.name, n, nameRoom);
+    // The score in its rectangle, before "Pt." at 196; the name in its own
+    // rectangle, a gap clear of the score.
+    ExpectInside(score, s, 112, 192, what + ": the score");
+    ExpectInside(name, n, 45, 125, what + ": the name");
+    EXPECT_GE(score.left - name.right, 2 * f) << what << ": no gap between name and score";
+  }
+
+  // The score box's window; the game-over score inside the orange field
+  // (to 167), clear of "You scored:".
+  ExpectInside(FittedInk(dc_, scoreFont, largest, ScoreBoxPlace, ScoreBoxPlace.room), ScoreBoxPlace,
+               0, 60, std::string(size) + ", the score box");
+  const RECT scored = FittedInk(dc_, headingFont, u"You scored:", YouScoredPlace, 96);
+  const RECT gameOver =
+      FittedInk(dc_, headingFont, largest, GameOverScorePlace, GameOverScorePlace.room);
+  ExpectInside(gameOver, GameOverScorePlace, 107, 166, std::string(size) + ", the game-over score");
+  EXPECT_GE(gameOver.left - scored.right, 2 * f) << size << ": clear of \"You scored:\"";
+
+  // The longest export code: ten digits of games played and of score.
+  gameVariables.gamesPlayed = kLargest;
+  for (std::int32_t mode = 1; mode <= 5; ++mode) {
+    const std::u16string code = BuildScoreExportCode(
+        kLargest, scoreExportModeTags[static_cast<std::size_t>(mode)], scoreExportProductTag);
+    ExpectInside(FittedInk(dc_, exportCodeFont, code, ExportCodePlace, ExportCodePlace.room),
+                 ExportCodePlace, 12, 228, std::string(size) + ", the code " + ToUtf8(code));
+  }
+
+  // "Played:" and the largest count, in every language.
+  for (std::int32_t language = 0; language < LanguageCount; ++language) {
+    gameVariables.language = static_cast<std::uint8_t>(language);
+    SelectLanguageTexts();
+    const std::u16string played = std::u16string(textTable[PlayedLabel]) + u" " + largest;
+    const RECT ink = FittedInk(dc_, headingFont, played, PlayedPlace, PlayedPlace.room);
+    const std::string what =
+        std::string(size) + ", " + kLanguageNames[language] + " " + ToUtf8(played);
+    ExpectInside(ink, PlayedPlace, 100, 230, what);
+  }
+}
+
 TEST(TextFitTable, HoldsEveryTableText) {
   for (std::int32_t id = 0; id < TextIdCount; ++id) {
+    if (id == PlayedLabel) continue;                           // drawn with the count, on one line
     if (id == 5 || id == 6 || id == 17 || id == 19) continue;  // unused slots
     EXPECT_TRUE(std::any_of(std::begin(kPlaces), std::end(kPlaces),
                             [&](const Place& p) { return p.at.text == id; }))

@@ -145,12 +145,14 @@ TEST(FontResolution, NegativeHeightIsTheCharacterHeight) {
   EXPECT_EQ(text::CellHeight(text::FacesOf(cellFont.font)), 20);
 }
 
-TEST(FontResolution, WithoutWineFontsTahomaFallsBackToDejaVuSans) {
+TEST(FontResolution, WithoutWineFontsTahomaFallsBackToDejaVuSansCondensed) {
   ScopedFontSources withoutWine(text::FontSources{{}, true});
   ScopedFont normal(MakeFont(15, FW_NORMAL));
   ScopedFont bold(MakeFont(15, FW_BOLD));
-  EXPECT_EQ(FileName(text::FaceFileOf(text::FacesOf(normal.font), U'A')), "DejaVuSans.ttf");
-  EXPECT_EQ(FileName(text::FaceFileOf(text::FacesOf(bold.font), U'A')), "DejaVuSans-Bold.ttf");
+  EXPECT_EQ(FileName(text::FaceFileOf(text::FacesOf(normal.font), U'A')),
+            "DejaVuSansCondensed.ttf");
+  EXPECT_EQ(FileName(text::FaceFileOf(text::FacesOf(bold.font), U'A')),
+            "DejaVuSansCondensed-Bold.ttf");
   EXPECT_EQ(text::CellHeight(text::FacesOf(normal.font)), 15);
   Surface s(100, 30);
   s.dc.font = normal.font;
@@ -190,6 +192,32 @@ TEST(FontObjects, CreatingAndDeletingFontsLeavesTheLiveCountUnchanged) {
   EXPECT_EQ(LiveObjectCount(ObjectKind::Font), before);
   EXPECT_EQ(CreateFontIndirectW(nullptr), nullptr);
   EXPECT_EQ(LiveObjectCount(ObjectKind::Font), before);
+}
+
+// A font gives back its description, and its line metrics put the baseline
+// where DrawTextW draws it: flat-bottomed letters end on the ascent row.
+TEST(FontObjects, DescriptionAndLineMetricsReadBack) {
+  ScopedFont f(MakeFont(20, FW_BOLD));
+  LOGFONTW d;
+  EXPECT_EQ(GetObjectW(f.font, sizeof d, &d), static_cast<int>(sizeof d));
+  EXPECT_EQ(d.lfHeight, 20);
+  EXPECT_EQ(d.lfWeight, FW_BOLD);
+  EXPECT_EQ(std::u16string(d.lfFaceName), u"Tahoma");
+  EXPECT_EQ(GetObjectW(f.font, sizeof d - 1, &d), 0);
+  EXPECT_EQ(GetObjectW(GetStockObject(BLACK_PEN), sizeof d, &d), 0);
+  EXPECT_EQ(GetObjectW(nullptr, sizeof d, &d), 0);
+  TEXTMETRICW m;
+  EXPECT_FALSE(GetTextMetricsW(nullptr, &m));
+  for (LONG height : {11, 14, 20, 39}) {
+    ScopedFont g(MakeFont(height, FW_BOLD));
+    Surface s(200, 60);
+    s.dc.font = g.font;
+    ASSERT_TRUE(GetTextMetricsW(&s.dc, &m));
+    EXPECT_EQ(m.tmHeight, height);
+    EXPECT_EQ(m.tmAscent + m.tmDescent, height);
+    s.Draw(u"HE1", RECT{0, 5, 200, 60}, DT_SINGLELINE);
+    EXPECT_EQ(s.Ink().bottom, 5 + m.tmAscent) << height;
+  }
 }
 
 // Each letter of the seven languages that is not plain ASCII, drawn alone.
@@ -254,6 +282,60 @@ TEST(Glyphs, ATextIsDrawnInOneFace) {
       same = same && alone.At(x, y) == inWord.At(x, y);
   }
   EXPECT_FALSE(same);
+}
+
+// fonts-wine's Tahoma has an inverted exclamation mark that stands on the
+// baseline like an i ("iBIEN HECHO!"): it is drawn as the exclamation mark
+// turned, hanging from the x-height below the baseline, unlike the i.
+TEST(Glyphs, InvertedExclamationMarkHangsBelowTheBaselineUnlikeAnI) {
+  if (!WineTahomaInstalled()) GTEST_SKIP() << "fonts-wine is not installed";
+  for (LONG height : {14, 15, 27, 29}) {
+    for (LONG weight : {FW_NORMAL, FW_BOLD}) {
+      ScopedFont f(MakeFont(height, weight));
+      const int ascent = text::Ascent(text::FacesOf(f.font));
+      auto inkOf = [&](const std::u16string& s) {
+        Surface surface(60, 60);
+        surface.dc.font = f.font;
+        surface.Draw(s, RECT{10, 0, 60, 60}, DT_SINGLELINE);
+        return surface.Ink();
+      };
+      const RECT inverted = inkOf(u"¡");
+      const RECT i = inkOf(u"i");
+      const RECT x = inkOf(u"x");
+      const RECT mark = inkOf(u"!");
+      const std::string what = std::to_string(height) + "/" + std::to_string(weight);
+      EXPECT_GT(inverted.bottom, ascent) << what << ": below the baseline";
+      EXPECT_EQ(inverted.top, x.top) << what << ": from the x-height";
+      EXPECT_GT(inverted.top, i.top) << what << ": its dot below the i's";
+      EXPECT_EQ(inverted.bottom - inverted.top, mark.bottom - mark.top) << what;
+    }
+  }
+}
+
+// Tahoma has no Greek, so a Greek text is drawn in the first fallback face:
+// it keeps Tahoma's width and weight (DejaVu Sans draws the same Latin line
+// 17% wider). Both faces measure one Latin line at the same cell height.
+TEST(Glyphs, TheGreekFaceIsAsWideAndAsDarkAsTahoma) {
+  if (!WineTahomaInstalled()) GTEST_SKIP() << "fonts-wine is not installed";
+  const std::u32string latin = U"Game Settings Sound Control Help Normal Fastest";
+  for (LONG weight : {FW_NORMAL, FW_BOLD}) {
+    ScopedFont f(MakeFont(100, weight));
+    FontFaces& faces = text::FacesOf(f.font);
+    const int greek = text::FaceFor(faces, U"Ρυθμίσεις παιχνιδιού");
+    ASSERT_NE(greek, 0);
+    double width[2] = {};
+    double ink[2] = {};
+    for (int k = 0; k < 2; ++k) {
+      for (char32_t c : latin) {
+        const text::Glyph& g = text::GlyphOf(faces, c, k == 0 ? 0 : greek);
+        width[k] += g.advance / 64.0;
+        for (std::uint8_t a : g.coverage) ink[k] += a / 255.0;
+      }
+    }
+    EXPECT_NEAR(width[1] / width[0], 1.0, 0.07)
+        << FileName(text::FaceFileOf(faces, U'Ω', greek)) << ", weight " << weight;
+    EXPECT_NEAR(ink[1] / ink[0], 1.0, 0.1) << "weight " << weight;
+  }
 }
 
 // Widths add up the design advances: a long text measures the sum of its
