@@ -56,7 +56,8 @@ void Activate(HWND window) {
     SetGameScreenLayout();
     chromeRepaintRequest = 1;
   }
-  if (modal == ModalLanguageList) CloseLanguageList();
+  const bool closesList = modal == ModalLanguageList;
+  if (closesList) CloseLanguageList();
   if (overlay > 0) overlayOnlyRepaint = 0;
   if (windowInactive == 1) {
     effectSpeaker.resume();
@@ -66,6 +67,12 @@ void Activate(HWND window) {
     MoveWindow(window, rect.left, rect.top, rect.right, rect.bottom + barHeight, TRUE);
     windowInactive = 0;
     if (TimerConditionHolds()) SetTimer(window, MainTimerId, GameTickMs, nullptr);
+  } else if (closesList) {
+    // Only the move above repaints the window: after an activation that
+    // came alone the closed list would stay drawn over the settings screen,
+    // and a tap on one of its rows would reach the control under it.
+    InvalidateRect(window, nullptr, FALSE);
+    UpdateWindow(window);
   }
 }
 

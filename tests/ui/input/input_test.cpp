@@ -521,18 +521,19 @@ std::size_t Differing(const std::vector<COLORREF>& a, const std::vector<COLORREF
   return count;
 }
 
-struct ScreenSize {
+struct ActivationCase {
   const char* name;
   int width, height;
+  bool switchedAway;  // a deactivation comes first; else the activation comes alone
 };
 
-void PrintTo(const ScreenSize& size, std::ostream* os) { *os << size.name; }
+void PrintTo(const ActivationCase& c, std::ostream* os) { *os << c.name; }
 
-class LanguageListOnActivation : public ::testing::TestWithParam<ScreenSize> {};
+class LanguageListOnActivation : public ::testing::TestWithParam<ActivationCase> {};
 
-// Switching away and back closes the list: the settings screen is shown
-// again whole, and a press where a row of the list stood, over no control,
-// changes nothing.
+// An activation closes the list, after switching away or alone: the
+// settings screen is shown again whole, and a press where a row of the
+// list stood, over no control, changes nothing.
 TEST_P(LanguageListOnActivation, LeavesTheSettingsScreenAsItWasAndNoRowToPress) {
   Device device(BootOn(Configured(), GetParam().width, GetParam().height));
   OpenSettings(device);
@@ -540,7 +541,7 @@ TEST_P(LanguageListOnActivation, LeavesTheSettingsScreenAsItWasAndNoRowToPress) 
   device.Run(TapDesign(200, 105));  // the language field
   ASSERT_EQ(modal, ModalLanguageList);
   ASSERT_NE(Differing(Screen(device), page), 0u) << "the list is drawn";
-  device.Run("deactivate");
+  if (GetParam().switchedAway) device.Run("deactivate");
   device.Run("activate");
   EXPECT_EQ(modal, ModalNone);
   EXPECT_EQ(languageList.open, 0);
@@ -555,9 +556,11 @@ TEST_P(LanguageListOnActivation, LeavesTheSettingsScreenAsItWasAndNoRowToPress) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LanguageListOnActivation,
-                         ::testing::Values(ScreenSize{"Small", 240, 320},
-                                           ScreenSize{"Double", 480, 640}),
-                         CaseName<ScreenSize>);
+                         ::testing::Values(ActivationCase{"Small", 240, 320, true},
+                                           ActivationCase{"Double", 480, 640, true},
+                                           ActivationCase{"SmallAlone", 240, 320, false},
+                                           ActivationCase{"DoubleAlone", 480, 640, false}),
+                         CaseName<ActivationCase>);
 
 // ---- Name keyboard ----------------------------------------------------------------
 
