@@ -18,6 +18,7 @@
 #include "store/registry_store.h"
 #include "ui/input.h"
 #include "ui/language_list.h"
+#include "ui/mode_help.h"
 #include "ui/name_keyboard.h"
 #include "ui/ui_state.h"
 
@@ -107,7 +108,10 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_TIMER:
       if (overlay == OverlayModeHelp) {
         overlayOnlyRepaint = 1;
-        InvalidateDesignRect(window, 10, 28, 230, 206);
+        // As wide as the slide area, which the slides' texts reach: a
+        // narrower repaint would keep the previous slide's right end.
+        InvalidateDesignRect(window, HelpSlideArea.left, HelpSlideArea.top, HelpSlideArea.right,
+                             206);
       } else {
         RunGameTick(window);
       }
