@@ -305,6 +305,30 @@ struct BoxPlace {
 
 class QuestionBox : public ::testing::TestWithParam<BoxPlace> {};
 
+// Device pixels of a box's band, from its first row `top` to the screen's
+// bottom, not in the colour of their strip: the two one-unit rules and the
+// last row across the whole width, every other row at both screen edges
+// (beside the buttons and texts). What the screen showed below shows there
+// when a strip is not filled whole.
+int BandMismatches(const Device& device, int top) {
+  const int f = DeviceFactor();
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  int wrong = 0;
+  for (int y = top; y < height; ++y) {
+    const int unit = (y - top) / f;
+    const COLORREF strip = unit == 0   ? RGB(0, 0, 0)
+                           : unit == 1 ? RGB(201, 203, 208)
+                           : unit < 27 ? RGB(90, 100, 110)
+                                       : RGB(80, 87, 98);
+    const bool wholeRow = unit < 2 || y == height - 1;
+    for (int x = 0; x < width; ++x) {
+      if (wholeRow || x == 0 || x == width - 1) wrong += device.Pixel(x, y) != strip;
+    }
+  }
+  return wrong;
+}
+
 void PrintTo(const BoxPlace& c, std::ostream* os) { *os << c.name; }
 
 // Holding a button draws it held; a release beside it lets it go and keeps
@@ -319,6 +343,7 @@ TEST_P(QuestionBox, HoldsAndReleasesItsButtons) {
   // The band's upper strip, and its lower part left of the buttons.
   EXPECT_EQ(device.Pixel(c.yesX, c.bandTopY + 5 * DeviceFactor()), RGB(90, 100, 110));
   EXPECT_EQ(device.Pixel(DeviceFactor() * 5, c.bandTopY + 50 * DeviceFactor()), RGB(80, 87, 98));
+  EXPECT_EQ(BandMismatches(device, c.bandTopY), 0) << "the game screen shows through the band";
 
   const COLORREF atRest = device.Pixel(c.yesX, c.yesY);
   device.Run("down " + std::to_string(c.yesX) + " " + std::to_string(c.yesY));
@@ -368,6 +393,7 @@ TEST(HiScoreReset, YesRestoresTheTablesAndTheOkBoxCloses) {
   ASSERT_EQ(modal, ModalOkBox);
   EXPECT_EQ(std::u16string(boxText), u"Scores are back to default.");
   EXPECT_EQ(boxY, 270);
+  EXPECT_EQ(BandMismatches(device, 220), 0) << "the tables show through the band";
   device.Run(Tap(120, 250));  // above the OK button: nothing
   EXPECT_EQ(modal, ModalOkBox);
   device.Run(Tap(120, 280));
