@@ -56,14 +56,18 @@ void Keyed(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, std
   });
 }
 
+// `whole`: the null pen stops one device pixel short of the right and
+// bottom edges, so the rectangle is passed one pixel larger.
 void Fill(HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue, bool centred,
-          std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+          std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+          bool whole = false) {
+  const std::int32_t past = whole ? 1 : 0;
   HBRUSH brush = CreateSolidBrush(Colour(red, green, blue));
   HPEN pen = CreatePen(PS_NULL, 1, Colour(red, green, blue));
   HGDIOBJ previousBrush = SelectObject(dc, brush);
   HGDIOBJ previousPen = SelectObject(dc, pen);
-  Rectangle(dc, DeviceX(left, centred), DeviceY(top, centred), DeviceX(right, centred),
-            DeviceY(bottom, centred));
+  Rectangle(dc, DeviceX(left, centred), DeviceY(top, centred), DeviceX(right, centred) + past,
+            DeviceY(bottom, centred) + past);
   SelectObject(dc, previousBrush);
   SelectObject(dc, previousPen);
   DeleteObject(brush);
@@ -239,6 +243,12 @@ void FillColourRectCentred(HDC dc, std::int32_t red, std::int32_t green, std::in
                            std::int32_t left, std::int32_t top, std::int32_t right,
                            std::int32_t bottom) {
   Fill(dc, red, green, blue, true, left, top, right, bottom);
+}
+
+void FillWholeRectCentred(HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
+                          std::int32_t left, std::int32_t top, std::int32_t right,
+                          std::int32_t bottom) {
+  Fill(dc, red, green, blue, true, left, top, right, bottom, true);
 }
 
 void DrawLineCentred(HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,

@@ -41,12 +41,19 @@ void BlitTransparentCentredScaled(host::HDC dc, host::HBITMAP picture, std::int3
 void BlitDcRect(host::HDC target, host::HDC source, std::int32_t sourceX, std::int32_t sourceY,
                 std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height);
 
-// Solid rectangles with an invisible pen.
+// Solid rectangles with an invisible pen, which leaves the rectangle's last
+// device column and row unpainted.
 void FillColourRect(host::HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
                     std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
 void FillColourRectCentred(host::HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
                            std::int32_t left, std::int32_t top, std::int32_t right,
                            std::int32_t bottom);
+// As FillColourRectCentred, but every pixel of the rectangle, its last
+// column and row too: for a fill that must hide what the screen showed
+// before it, or draw a rule one unit wide.
+void FillWholeRectCentred(host::HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
+                          std::int32_t left, std::int32_t top, std::int32_t right,
+                          std::int32_t bottom);
 // A straight line, 1 pixel wide on the normal layouts and 2 on the double.
 void DrawLineCentred(host::HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
                      std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);

@@ -18,6 +18,7 @@
 #include "store/registry_store.h"
 #include "ui/input.h"
 #include "ui/language_list.h"
+#include "ui/mode_help.h"
 #include "ui/name_keyboard.h"
 #include "ui/ui_state.h"
 
@@ -56,7 +57,8 @@ void Activate(HWND window) {
     SetGameScreenLayout();
     chromeRepaintRequest = 1;
   }
-  if (modal == ModalLanguageList) CloseLanguageList();
+  const bool closesList = modal == ModalLanguageList;
+  if (closesList) CloseLanguageList();
   if (overlay > 0) overlayOnlyRepaint = 0;
   if (windowInactive == 1) {
     effectSpeaker.resume();
@@ -66,6 +68,12 @@ void Activate(HWND window) {
     MoveWindow(window, rect.left, rect.top, rect.right, rect.bottom + barHeight, TRUE);
     windowInactive = 0;
     if (TimerConditionHolds()) SetTimer(window, MainTimerId, GameTickMs, nullptr);
+  } else if (closesList) {
+    // Only the move above repaints the window: after an activation that
+    // came alone the closed list would stay drawn over the settings screen,
+    // and a tap on one of its rows would reach the control under it.
+    InvalidateRect(window, nullptr, FALSE);
+    UpdateWindow(window);
   }
 }
 
@@ -100,7 +108,10 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_TIMER:
       if (overlay == OverlayModeHelp) {
         overlayOnlyRepaint = 1;
-        InvalidateDesignRect(window, 10, 28, 230, 206);
+        // As wide as the slide area, which the slides' texts reach: a
+        // narrower repaint would keep the previous slide's right end.
+        InvalidateDesignRect(window, HelpSlideArea.left, HelpSlideArea.top, HelpSlideArea.right,
+                             206);
       } else {
         RunGameTick(window);
       }

@@ -49,12 +49,15 @@ const Captions& CurrentCaptions() {
   return kCaptions[language >= 0 && language < LanguageCount ? language : English];
 }
 
+// Drawn over whatever screen lies below, so every strip is filled whole:
+// the plain fill would leave its last row out, all of a one-unit rule on
+// the normal layouts, and the screen below would show there.
 void DrawBand(HDC dc, const BoxLayout& place) {
   const std::int32_t t = place.top;
-  FillColourRectCentred(dc, 0, 0, 0, place.left, t, place.right, t + 1);
-  FillColourRectCentred(dc, 201, 203, 208, place.left, t + 1, place.right, t + 2);
-  FillColourRectCentred(dc, 90, 100, 110, place.left, t + 2, place.right, t + 27);
-  FillColourRectCentred(dc, 80, 87, 98, place.left, t + 27, place.right, place.bottom);
+  FillWholeRectCentred(dc, 0, 0, 0, place.left, t, place.right, t + 1);
+  FillWholeRectCentred(dc, 201, 203, 208, place.left, t + 1, place.right, t + 2);
+  FillWholeRectCentred(dc, 90, 100, 110, place.left, t + 2, place.right, t + 27);
+  FillWholeRectCentred(dc, 80, 87, 98, place.left, t + 27, place.right, place.bottom);
 }
 
 void DrawButton(HDC dc, bool held, std::int32_t top) {

@@ -109,8 +109,10 @@ void PaintLanguagePicker(HDC screenDC) {
   const PickerPlace place = PickerPlaceFor(layoutMode);
   screenShiftX = place.shiftX;
   screenShiftY = place.shiftY;
-  Fill(screenDC, 255, 255, 204, place.background.left, place.background.top, place.background.right,
-       place.background.bottom);
+  // Filled whole: a plain fill leaves its last column and row out, where the
+  // screen shown before (or the other layout, after a turn) would stay.
+  FillWholeRectCentred(screenDC, 255, 255, 204, place.background.left, place.background.top,
+                       place.background.right, place.background.bottom);
   BlitBitmapCentred(screenDC, languagePickerBitmap, 200, 168, place.shiftX, place.shiftY);
 }
 

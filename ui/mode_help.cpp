@@ -143,7 +143,8 @@ using SlidePart = void (*)(HDC dc, std::int32_t page);
 // Every slide: the white slide area, the page's pictures, then its texts,
 // so that no picture ever covers the start of a text.
 void ShowSlide(HDC dc, SlidePart pictures, SlidePart texts, std::int32_t lastPage) {
-  FillColourRect(dc, 255, 255, 255, 10, 28, 236, 154);
+  const HelpSlideRect& area = HelpSlideArea;
+  FillColourRect(dc, 255, 255, 255, area.left, area.top, area.right, area.bottom);
   const std::int32_t page = helpPage;
   pictures(dc, page);
   texts(dc, page);

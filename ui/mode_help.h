@@ -16,8 +16,15 @@
 
 inline constexpr host::UINT HelpSlideMs = 10000;
 
-// Each draws the slide `helpPage` of its mode into the slide area
-// (10, 28)-(236, 154) and sets `helpPage` to the next page.
+// The slide area in design units from the screen's top-left: every slide
+// fills it white and draws its texts into it, out to its right edge.
+struct HelpSlideRect {
+  std::int32_t left, top, right, bottom;
+};
+inline constexpr HelpSlideRect HelpSlideArea{10, 28, 236, 154};
+
+// Each draws the slide `helpPage` of its mode into HelpSlideArea and sets
+// `helpPage` to the next page.
 void DrawEasyHelpSlide(host::HWND window, host::HDC screenDC);
 void DrawHardHelpSlide(host::HWND window, host::HDC screenDC);
 void DrawPanicHelpSlide(host::HWND window, host::HDC screenDC);

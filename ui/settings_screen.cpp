@@ -87,17 +87,29 @@ void ChoiceColumn(HDC dc, const TextId (&texts)[3], const std::array<HotArea, 3>
   }
 }
 
+// A plain fill leaves its last column and row out, where the screen shown
+// before would stay; the page's last column and row and the margins beside
+// it are filled whole.
+void FillWhole(HDC dc, const Colour& c, std::int32_t left, std::int32_t top, std::int32_t right,
+               std::int32_t bottom) {
+  FillWholeRectCentred(dc, c.red, c.green, c.blue, left, top, right, bottom);
+}
+
 void DrawFrame(HDC dc) {
-  if (layoutMode == Landscape320x240 || layoutMode == Landscape640x480) {
-    Fill(dc, Black, 239, 0, 324, 320);
-  }
+  const bool landscape = layoutMode == Landscape320x240 || layoutMode == Landscape640x480;
+  if (landscape) Fill(dc, Black, 239, 0, 324, 320);
   Fill(dc, PageColour, 0, 0, 240, 320);
   Fill(dc, TitleBandColour, 0, 0, 240, 25);
   Fill(dc, FrameColour, 0, 0, 240, 2);
-  Fill(dc, FrameColour, 0, 318, 240, 320);
+  FillWhole(dc, FrameColour, 0, 318, 240, 320);
   Fill(dc, FrameColour, 0, 0, 2, 320);
-  Fill(dc, FrameColour, 238, 0, 240, 320);
-  if (layoutMode == Square320x320) Fill(dc, Black, 240, 0, 320, 320);
+  // In landscape the black margin under the page already covers its last column.
+  if (landscape) {
+    Fill(dc, FrameColour, 238, 0, 240, 320);
+  } else {
+    FillWhole(dc, FrameColour, 238, 0, 240, 320);
+  }
+  if (layoutMode == Square320x320) FillWhole(dc, Black, 240, 0, 320, 320);
   BlitBitmapCentred(dc, settingsCornerBitmaps[0], 4, 4, 0, 0);
   BlitBitmapCentred(dc, settingsCornerBitmaps[1], 4, 4, 236, 0);
   BlitBitmapCentred(dc, settingsCornerBitmaps[2], 4, 4, 0, 316);
@@ -153,11 +165,11 @@ void DrawLabels(HDC dc, std::int32_t r) {
 // Black over the screen's centring band (coordinates before the offsets).
 void DrawCentringMargins(HDC dc) {
   if (centreOffsetX == 40 && centreOffsetY == 0) {
-    Fill(dc, Black, -40, 0, 0, 240);
-    Fill(dc, Black, 320, 0, 400, 240);
+    FillWhole(dc, Black, -40, 0, 0, 240);
+    FillWhole(dc, Black, 320, 0, 400, 240);
   } else if (centreOffsetX == 0 && centreOffsetY == 40) {
-    Fill(dc, Black, 0, -40, 240, 0);
-    Fill(dc, Black, 0, 320, 240, 400);
+    FillWhole(dc, Black, 0, -40, 240, 0);
+    FillWhole(dc, Black, 0, 320, 240, 400);
   }
 }
 

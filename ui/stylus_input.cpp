@@ -19,6 +19,7 @@
 #include "ui/boxes.h"
 #include "ui/hot_areas.h"
 #include "ui/language_list.h"
+#include "ui/mode_help.h"
 #include "ui/name_entry.h"
 #include "ui/ui_state.h"
 
@@ -386,7 +387,7 @@ void PressModeHelp(HWND window, Point p) {
     if (helpPage == lastPage) helpPage = 0;  // the show starts again
     overlayOnlyRepaint = 1;
     // The slide painter advances the show on this repaint.
-    InvalidateDesignRect(window, 10, 28, 236, 176);
+    InvalidateDesignRect(window, HelpSlideArea.left, HelpSlideArea.top, HelpSlideArea.right, 176);
   }
 }
 

@@ -97,6 +97,33 @@ TEST_F(DrawTest, FillsConvertByTheLayout) {
   EXPECT_EQ(LiveObjectCount(), baseline_) << "every brush and pen is released";
 }
 
+// The whole fill paints its last column and row too, and not a pixel past
+// them, on both scales.
+TEST_F(DrawTest, AWholeFillCoversExactlyItsRectangle) {
+  struct Case {
+    std::int32_t mode, offsetX, offsetY;
+    int left, top, right, bottom;  // device pixels of (3, 2)-(7, 3)
+  };
+  const Case cases[] = {
+      {Portrait240x320, 0, 0, 3, 2, 7, 3},
+      {Portrait480x640, 0, 40, 6, 84, 14, 86},
+  };
+  for (const Case& c : cases) {
+    Use(c.mode, c.offsetX, c.offsetY);
+    FillColourRect(canvas_, 0, 0, 0, 0, 0, 700, 500);
+    FillWholeRectCentred(canvas_, 255, 0, 0, 3, 2, 7, 3);
+    int wrong = 0;
+    for (int y = c.top - 2; y < c.bottom + 2; ++y) {
+      for (int x = c.left - 2; x < c.right + 2; ++x) {
+        const bool inside = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+        wrong += Red(x, y) != inside;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "layout " << c.mode;
+  }
+  EXPECT_EQ(LiveObjectCount(), baseline_) << "its brush and pen are released";
+}
+
 TEST_F(DrawTest, TextButtonsDrawTheSameOnLayoutsOneAndSeven) {
   Use(Portrait240x320, 0, 0);
   FillColourRect(canvas_, 255, 255, 255, 0, 0, 700, 500);

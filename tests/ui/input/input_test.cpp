@@ -305,6 +305,30 @@ struct BoxPlace {
 
 class QuestionBox : public ::testing::TestWithParam<BoxPlace> {};
 
+// Device pixels of a box's band, from its first row `top` to the screen's
+// bottom, not in the colour of their strip: the two one-unit rules and the
+// last row across the whole width, every other row at both screen edges
+// (beside the buttons and texts). What the screen showed below shows there
+// when a strip is not filled whole.
+int BandMismatches(const Device& device, int top) {
+  const int f = DeviceFactor();
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  int wrong = 0;
+  for (int y = top; y < height; ++y) {
+    const int unit = (y - top) / f;
+    const COLORREF strip = unit == 0   ? RGB(0, 0, 0)
+                           : unit == 1 ? RGB(201, 203, 208)
+                           : unit < 27 ? RGB(90, 100, 110)
+                                       : RGB(80, 87, 98);
+    const bool wholeRow = unit < 2 || y == height - 1;
+    for (int x = 0; x < width; ++x) {
+      if (wholeRow || x == 0 || x == width - 1) wrong += device.Pixel(x, y) != strip;
+    }
+  }
+  return wrong;
+}
+
 void PrintTo(const BoxPlace& c, std::ostream* os) { *os << c.name; }
 
 // Holding a button draws it held; a release beside it lets it go and keeps
@@ -319,6 +343,7 @@ TEST_P(QuestionBox, HoldsAndReleasesItsButtons) {
   // The band's upper strip, and its lower part left of the buttons.
   EXPECT_EQ(device.Pixel(c.yesX, c.bandTopY + 5 * DeviceFactor()), RGB(90, 100, 110));
   EXPECT_EQ(device.Pixel(DeviceFactor() * 5, c.bandTopY + 50 * DeviceFactor()), RGB(80, 87, 98));
+  EXPECT_EQ(BandMismatches(device, c.bandTopY), 0) << "the game screen shows through the band";
 
   const COLORREF atRest = device.Pixel(c.yesX, c.yesY);
   device.Run("down " + std::to_string(c.yesX) + " " + std::to_string(c.yesY));
@@ -368,6 +393,7 @@ TEST(HiScoreReset, YesRestoresTheTablesAndTheOkBoxCloses) {
   ASSERT_EQ(modal, ModalOkBox);
   EXPECT_EQ(std::u16string(boxText), u"Scores are back to default.");
   EXPECT_EQ(boxY, 270);
+  EXPECT_EQ(BandMismatches(device, 220), 0) << "the tables show through the band";
   device.Run(Tap(120, 250));  // above the OK button: nothing
   EXPECT_EQ(modal, ModalOkBox);
   device.Run(Tap(120, 280));
@@ -521,18 +547,19 @@ std::size_t Differing(const std::vector<COLORREF>& a, const std::vector<COLORREF
   return count;
 }
 
-struct ScreenSize {
+struct ActivationCase {
   const char* name;
   int width, height;
+  bool switchedAway;  // a deactivation comes first; else the activation comes alone
 };
 
-void PrintTo(const ScreenSize& size, std::ostream* os) { *os << size.name; }
+void PrintTo(const ActivationCase& c, std::ostream* os) { *os << c.name; }
 
-class LanguageListOnActivation : public ::testing::TestWithParam<ScreenSize> {};
+class LanguageListOnActivation : public ::testing::TestWithParam<ActivationCase> {};
 
-// Switching away and back closes the list: the settings screen is shown
-// again whole, and a press where a row of the list stood, over no control,
-// changes nothing.
+// An activation closes the list, after switching away or alone: the
+// settings screen is shown again whole, and a press where a row of the
+// list stood, over no control, changes nothing.
 TEST_P(LanguageListOnActivation, LeavesTheSettingsScreenAsItWasAndNoRowToPress) {
   Device device(BootOn(Configured(), GetParam().width, GetParam().height));
   OpenSettings(device);
@@ -540,7 +567,7 @@ TEST_P(LanguageListOnActivation, LeavesTheSettingsScreenAsItWasAndNoRowToPress) 
   device.Run(TapDesign(200, 105));  // the language field
   ASSERT_EQ(modal, ModalLanguageList);
   ASSERT_NE(Differing(Screen(device), page), 0u) << "the list is drawn";
-  device.Run("deactivate");
+  if (GetParam().switchedAway) device.Run("deactivate");
   device.Run("activate");
   EXPECT_EQ(modal, ModalNone);
   EXPECT_EQ(languageList.open, 0);
@@ -555,9 +582,11 @@ TEST_P(LanguageListOnActivation, LeavesTheSettingsScreenAsItWasAndNoRowToPress) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LanguageListOnActivation,
-                         ::testing::Values(ScreenSize{"Small", 240, 320},
-                                           ScreenSize{"Double", 480, 640}),
-                         CaseName<ScreenSize>);
+                         ::testing::Values(ActivationCase{"Small", 240, 320, true},
+                                           ActivationCase{"Double", 480, 640, true},
+                                           ActivationCase{"SmallAlone", 240, 320, false},
+                                           ActivationCase{"DoubleAlone", 480, 640, false}),
+                         CaseName<ActivationCase>);
 
 // ---- Name keyboard ----------------------------------------------------------------
 

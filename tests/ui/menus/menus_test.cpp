@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "game/game_variables.h"
 #include "game/play_state.h"
@@ -126,16 +127,24 @@ TEST_P(FirstRun, ShowsTheLanguagePickerOnItsPaleBackground) {
   EXPECT_EQ(Mismatches(device, languagePickerBitmap, 200 * f, 168 * f, c.scale.X(c.shiftX),
                        c.scale.Y(c.shiftY)),
             0);
-  // The background reaches the screen's corners, centring bands included.
+  // The background reaches every edge of the screen, its last column and
+  // row and the centring bands included: nothing of the start-up screen stays.
   const COLORREF pale = RGB(255, 255, 204);
-  EXPECT_EQ(device.Pixel(1, 1), pale);
-  EXPECT_EQ(device.Pixel(c.width - 2, c.height - 2), pale);
+  int notPale = 0;
+  for (int x = 0; x < c.width; ++x) {
+    notPale += (device.Pixel(x, 0) != pale) + (device.Pixel(x, c.height - 1) != pale);
+  }
+  for (int y = 0; y < c.height; ++y) {
+    notPale += (device.Pixel(0, y) != pale) + (device.Pixel(c.width - 1, y) != pale);
+  }
+  EXPECT_EQ(notPale, 0);
   if (HasFailure()) device.SaveShot(std::string("picker_") + c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, FirstRun,
     ::testing::Values(PickerCase{"Portrait", 240, 320, {1, 0, 0}, 20, 76},
+                      PickerCase{"PortraitDouble", 480, 640, {2, 0, 0}, 20, 76},
                       PickerCase{"PortraitCentred", 240, 400, {1, 0, 40}, 20, 76},
                       PickerCase{"LandscapeDouble", 640, 480, {2, 0, 0}, 60, 36},
                       PickerCase{"LandscapeCentred", 400, 240, {1, 40, 0}, 60, 36},
@@ -515,6 +524,62 @@ TEST(SettingsScreenMargins, BlackBandsBesideAndAboveThePage) {
     EXPECT_EQ(device.Pixel(120, 390), Black);
   }
 }
+
+struct EdgeCase {
+  const char* name;
+  int width, height;
+  Scale scale;
+};
+
+class SettingsScreenEdges : public ::testing::TestWithParam<EdgeCase> {};
+
+// The page's right and bottom frame edges reach its last column and row and
+// the black margins the screen's edges, so nothing of the main menu below,
+// or of the other layout after turning the device there and back, stays.
+TEST_P(SettingsScreenEdges, CoverWhatTheScreenShowedBefore) {
+  const EdgeCase& c = GetParam();
+  GameVariables stored = Configured();
+  Device device(Boot(c.width, c.height, &stored));
+  ShowScreen(ScreenSettings);
+  const Scale& s = c.scale;
+  const int corner = 4 * s.f;  // the corner pictures
+  const int left = s.X(0), top = s.Y(0), right = s.X(240), bottom = s.Y(320);
+  auto uncovered = [&] {
+    int count = 0;
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        if (x < left || x >= right || y < top || y >= bottom) {
+          count += device.Pixel(x, y) != Black;
+        } else if ((x == right - 1 || y == bottom - 1) && x >= left + corner &&
+                   x < right - corner && y >= top + corner && y < bottom - corner) {
+          count += device.Pixel(x, y) != RGB(57, 56, 57);
+        }
+      }
+    }
+    return count;
+  };
+  auto picture = [&] {
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) pixels.push_back(device.Pixel(x, y));
+    }
+    return pixels;
+  };
+  EXPECT_EQ(uncovered(), 0) << "over the main menu";
+  const std::vector<COLORREF> arrived = picture();
+  device.Run("turn");
+  device.Run("turn");
+  EXPECT_EQ(uncovered(), 0) << "after turning there and back";
+  EXPECT_TRUE(picture() == arrived) << "the same screen as on arriving";
+  if (HasFailure()) device.SaveShot(std::string("settings_edges_") + c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SettingsScreenEdges,
+                         ::testing::Values(EdgeCase{"Portrait", 240, 320, {1, 0, 0}},
+                                           EdgeCase{"PortraitDouble", 480, 640, {2, 0, 0}},
+                                           EdgeCase{"PortraitCentred", 240, 400, {1, 0, 40}},
+                                           EdgeCase{"SquareLarge", 320, 320, {1, 0, 0}}),
+                         CaseName<EdgeCase>);
 
 // ---- Language list -----------------------------------------------------------
 

@@ -2,6 +2,7 @@
 // keyboard, through the whole program booted headless on a set-up registry.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <span>
 #include <string>
@@ -423,6 +424,50 @@ TEST(ModeHelpSlides, TextsLieOverTheSlidesPictures) {
     DeleteDC(memory);
     EXPECT_GT(textPixels, 20 * f) << "scale " << f;
     EXPECT_EQ(covered, 0) << "scale " << f;
+  }
+}
+
+// A slide the timer brings is the same slide shown whole, in every language
+// at both scales: nothing of the slide before stays at the right end of the
+// panel, which the slides' texts reach.
+TEST(ModeHelpSlides, TheTimersSlideIsTheSlideShownWhole) {
+  for (const int f : {1, 2}) {
+    Device device(BootOn(Configured(1), 240 * f, 320 * f));
+    std::vector<COLORREF> byTimer(static_cast<std::size_t>(40 * f * 210 * f));
+    // Reads the panel's right end into `byTimer`, or counts the pixels that
+    // differ from it.
+    auto rightEnd = [&](bool read) {
+      std::size_t i = 0;
+      int differing = 0;
+      for (int y = 0; y < 210 * f; ++y) {
+        for (int x = 200 * f; x < 240 * f; ++x, ++i) {
+          if (read) {
+            byTimer[i] = device.Pixel(x, y);
+          } else {
+            differing += device.Pixel(x, y) != byTimer[i];
+          }
+        }
+      }
+      return differing;
+    };
+    for (std::int32_t language = English; language < LanguageCount; ++language) {
+      gameVariables.language = static_cast<std::uint8_t>(language);
+      AsAfterTheMainMenu();
+      for (std::int32_t mode = GameEasy; mode <= GameChroma; ++mode) {
+        overlay = OverlayNone;
+        ChooseGameMode(GameWindow(), mode);
+        ASSERT_EQ(overlay, OverlayModeHelp);
+        const std::int32_t lastPage = mode == GameEasy ? 8 : 3;
+        for (std::int32_t page = 1; page <= lastPage; ++page) {
+          device.Wait(HelpSlideMs);
+          rightEnd(true);
+          helpPage = page;
+          RepaintWholeWindow();
+          EXPECT_EQ(rightEnd(false), 0) << "language " << language << ", mode " << mode << ", page "
+                                        << page << ", scale " << f;
+        }
+      }
+    }
   }
 }
 
