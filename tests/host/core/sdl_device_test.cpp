@@ -190,16 +190,26 @@ TEST_F(SdlDevice, ExpiriesComeOnTimeByTheDeviceClockAndAStallCoalesces) {
 }
 
 // The first presentation shows the whole screen; later ones only the
-// parts painted since, scaled by the zoom; with nothing painted nothing is
-// presented.
+// parts painted since, scaled by the zoom: what the paints drew, not all
+// that they could draw into; with nothing painted nothing is presented.
 TEST_F(SdlDevice, PresentsWhatWasPaintedAndOnlyThat) {
   harness::onPaint = [](HWND, const PAINTSTRUCT& paint) {
-    Fill(paint, harness::Count(WM_TIMER) < 20 ? 0x102030u : 0xC08040u);
+    const int expiries = harness::Count(WM_TIMER);
+    if (expiries == 22) return;  // draws nothing
+    if (expiries == 21) {
+      PAINTSTRUCT part = paint;  // draws the upper half of its clip
+      part.rcPaint.bottom = part.rcPaint.top + 5;
+      Fill(part, 0xC08040u);
+      return;
+    }
+    Fill(paint, expiries < 20 ? 0x102030u : 0xC08040u);
   };
   harness::onMessage = [](HWND w, UINT m, WPARAM, LPARAM) {
     const int expiries = harness::Count(WM_TIMER);
-    if (m == WM_TIMER && (expiries == 20 || expiries == 21)) {
-      const RECT r = expiries == 20 ? RECT{10, 20, 30, 50} : RECT{100, 100, 110, 110};
+    if (m == WM_TIMER && expiries >= 20 && expiries <= 22) {
+      const RECT r = expiries == 20   ? RECT{10, 20, 30, 50}
+                     : expiries == 21 ? RECT{100, 100, 110, 110}
+                                      : RECT{150, 150, 200, 200};
       InvalidateRect(w, &r, FALSE);
       UpdateWindow(w);
     }
@@ -219,17 +229,18 @@ TEST_F(SdlDevice, PresentsWhatWasPaintedAndOnlyThat) {
     for (const RECT& r : p.parts) {
       area += Area(r);
       const bool first = r.left >= 10 && r.top >= 20 && r.right <= 30 && r.bottom <= 50;
-      const bool second = r.left >= 100 && r.top >= 100 && r.right <= 110 && r.bottom <= 110;
+      const bool second = r.left >= 100 && r.top >= 100 && r.right <= 110 && r.bottom <= 105;
       EXPECT_TRUE(first || second) << r.left << "," << r.top << " " << r.right << "," << r.bottom;
     }
   }
-  EXPECT_EQ(area, 20 * 30 + 10 * 10);
+  EXPECT_EQ(area, 20 * 30 + 10 * 5);
   EXPECT_LE(later, 2) << "nothing is presented while nothing is painted";
   EXPECT_EQ(Shown(0, 0), RGB(0x10, 0x20, 0x30));
   EXPECT_EQ(Shown(2 * 10, 2 * 20), RGB(0xC0, 0x80, 0x40));
   EXPECT_EQ(Shown(2 * 30 - 1, 2 * 50 - 1), RGB(0xC0, 0x80, 0x40));
   EXPECT_EQ(Shown(2 * 30, 2 * 50), RGB(0x10, 0x20, 0x30));
-  EXPECT_EQ(Shown(2 * 105, 2 * 105 + 1), RGB(0xC0, 0x80, 0x40));
+  EXPECT_EQ(Shown(2 * 109, 2 * 104 + 1), RGB(0xC0, 0x80, 0x40));
+  EXPECT_EQ(Shown(2 * 105, 2 * 105), RGB(0x10, 0x20, 0x30));
 }
 
 // A paint on every 2 ms expiry is presented at most once per display
