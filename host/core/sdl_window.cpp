@@ -302,11 +302,28 @@ class SdlBackend final : public Backend {
         if (!IsEmptyRect(part)) parts.push_back(part);
       }
     }
+    // Where the window keeps the screen's own pixel layout the rows are
+    // copied as they are: SDL's copy stores past the cache, which costs
+    // several times more for the short rows of a presentation.
+    const bool asTheyAre = scale == 1 && target->format->format == SDL_PIXELFORMAT_RGB888;
     std::vector<SDL_Rect> shown;
     for (const RECT& r : parts) {
       SDL_Rect from{r.left, r.top, r.right - r.left, r.bottom - r.top};
       SDL_Rect to{left + r.left * scale, top + r.top * scale, from.w * scale, from.h * scale};
-      if (scale == 1) {
+      if (asTheyAre) {
+        const RECT inside = IntersectRects(RECT{to.x, to.y, to.x + to.w, to.y + to.h},
+                                           RECT{0, 0, target->w, target->h});
+        if (IsEmptyRect(inside)) continue;
+        to = SDL_Rect{inside.left, inside.top, inside.right - inside.left,
+                      inside.bottom - inside.top};
+        for (int y = 0; y < to.h; ++y) {
+          std::memcpy(
+              static_cast<std::uint8_t*>(target->pixels) +
+                  static_cast<std::ptrdiff_t>(to.y + y) * target->pitch + to.x * 4,
+              fb.Bits() + static_cast<std::ptrdiff_t>(to.y - top + y) * fb.width + (to.x - left),
+              static_cast<std::size_t>(to.w) * 4);
+        }
+      } else if (scale == 1) {
         sdl_->UpperBlit(source, &from, target, &to);
       } else {
         sdl_->UpperBlitScaled(source, &from, target, &to);

@@ -27,7 +27,7 @@ class SdlDevice : public ::testing::Test {
     options.screenHeight = 320;
     options.instanceFolder = "/nonexistent-folder-of-the-tests";
     device::WindowOptions window;
-    window.zoom = 2;
+    window.zoom = Zoom();
     window.presented = [this](const std::vector<RECT>& parts) {
       const auto now = std::chrono::steady_clock::now().time_since_epoch();
       presentations_.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(now).count(),
@@ -46,6 +46,7 @@ class SdlDevice : public ::testing::Test {
     }
   }
   void TearDown() override { device::Stop(); }
+  virtual int Zoom() const { return 2; }
 
   void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
   void Button(Uint32 type, int x, int y) {
@@ -270,6 +271,44 @@ TEST_F(SdlDevice, PresentsAtMostOncePerRefresh) {
   }
   EXPECT_LE(presentations_.size(), elapsed / 16 + 2);
   EXPECT_LT(elapsed, 1000u) << "150 expiries of 2 ms";
+}
+
+// At zoom 1 the window holds the screen's pixels themselves; in a window
+// smaller than the screen it shows the screen's middle.
+class SdlDeviceAtZoomOne : public SdlDevice {
+ protected:
+  int Zoom() const override { return 1; }
+};
+
+TEST_F(SdlDeviceAtZoomOne, TheWindowHoldsTheScreenAsPainted) {
+  harness::onPaint = [](HWND, const PAINTSTRUCT& paint) {
+    Fill(paint, 0x010101u * static_cast<std::uint32_t>(harness::Count(WM_TIMER) + 1));
+  };
+  static Uint32 sdlWindow = 0;
+  sdlWindow = sdlWindow_;
+  harness::onMessage = [](HWND w, UINT m, WPARAM, LPARAM) {
+    const int expiries = harness::Count(WM_TIMER);
+    if (m == WM_TIMER && expiries % 10 == 0 && expiries <= 120) {
+      const int k = expiries / 10;
+      const RECT r{k * 13 % 200, k * 29 % 280, k * 13 % 200 + 40, k * 29 % 280 + 30};
+      InvalidateRect(w, &r, FALSE);
+      UpdateWindow(w);
+      if (expiries == 60) SDL_SetWindowSize(SDL_GetWindowFromID(sdlWindow), 200, 300);
+    }
+    if (m == WM_TIMER && expiries == 150) DestroyWindow(w);
+    if (m == WM_DESTROY) PostQuitMessage(0);
+  };
+  SetTimer(window_, 1, 2, nullptr);
+  harness::Loop();
+
+  const Bitmap& screen = device::Framebuffer();
+  int differing = 0;
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      differing += Shown(x, y) == ToColorRef(screen.Row(y + 10)[x + 20]) ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
