@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/deps.sh
-swirly_install_deps "${SWIRLY_BUILD_PACKAGES[@]}" libbenchmark-dev libpixman-1-dev
+# Xvfb: the window benchmarks measure a real X server of their own too.
+swirly_install_deps "${SWIRLY_BUILD_PACKAGES[@]}" libbenchmark-dev libpixman-1-dev xvfb
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DSWIRLY_TESTS=OFF -DSWIRLY_BENCH=ON >/dev/null
 cmake --build build/bench
 for b in build/bench/bench/*_bench; do

@@ -37,7 +37,8 @@ LRESULT Procedure(HWND w, UINT m, WPARAM wp, LPARAM lp) {
       HDC dc = BeginPaint(w, &ps);
       auto colour = static_cast<std::uint32_t>(expiries) * 2654435761u >> 8;
       for (int y = ps.rcPaint.top; y < ps.rcPaint.bottom; ++y) {
-        for (int x = ps.rcPaint.left; x < ps.rcPaint.right; ++x) dc->bitmap->Row(y)[x] = colour;
+        std::uint32_t* row = dc->bitmap->Row(y);
+        for (int x = ps.rcPaint.left; x < ps.rcPaint.right; ++x) row[x] = colour;
       }
       EndPaint(w, &ps);
       return 0;

@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
@@ -74,12 +75,25 @@ double CpuClock() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// The window listens for a second start as the player's does, but in a
+// private folder of its own: a running game must not be brought forward.
+const std::string& InstanceFolder() {
+  static const std::string folder = [] {
+    std::string name = (std::filesystem::temp_directory_path() / "swirly-probe-XXXXXX").string();
+    return mkdtemp(name.data()) != nullptr ? name : std::string("/nonexistent/swirly-probe");
+  }();
+  return folder;
+}
+
+void RemoveInstanceFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(InstanceFolder(), ignored);
+}
+
 host::device::DeviceOptions Screen() {
   host::device::DeviceOptions device;
   device.screenWidth = 480;
   device.screenHeight = 640;
-  // Not the player's sockets: a running game must not be brought forward.
-  device.instanceFolder = "/nonexistent/swirly-probe";
   return device;
 }
 
@@ -94,9 +108,12 @@ bool StartWindow(host::device::WindowOptions window) {
   if (std::getenv("DISPLAY") == nullptr && std::getenv("SDL_VIDEODRIVER") == nullptr) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
   }
+  host::device::DeviceOptions device = Screen();
+  device.instanceFolder = InstanceFolder();
   std::string error;
-  if (!host::device::StartWindow(Screen(), window, error)) {
+  if (!host::device::StartWindow(device, window, error)) {
     std::fprintf(stderr, "swirly_probe: %s\n", error.c_str());
+    RemoveInstanceFolder();
     return false;
   }
   return true;
@@ -114,10 +131,12 @@ int FirstFrame(const char* registry) {
   window.presented = [](const std::vector<host::RECT>&) {
     std::printf("cpu_s=%.6f\n", ProcessCpuSeconds());
     std::fflush(stdout);
+    RemoveInstanceFolder();
     _exit(0);
   };
   if (!StartWindow(window)) return 1;
   RunProgram(registry);
+  RemoveInstanceFolder();
   std::fprintf(stderr, "swirly_probe: the program ended before it presented a frame\n");
   return 1;
 }
@@ -186,6 +205,7 @@ int Play(const char* registry, double seconds, bool taps) {
               shownPixels / total);
   host::audio::CloseDeviceOutput();
   host::device::Stop();
+  RemoveInstanceFolder();
   return 0;
 }
 

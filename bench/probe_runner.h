@@ -1,7 +1,11 @@
-// Runs a helper program of the benchmarks (swirly_probe, swirly_font_floor)
-// in a fresh process and reads back what it printed and what it cost.
+// Runs a helper program of the benchmarks (swirly_probe and the floors) in
+// a fresh process and reads back what it printed and what it cost; starts
+// a private X server for the ones that measure a real window.
 #pragma once
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +17,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/saved_game.h"
@@ -31,7 +36,18 @@ inline std::string Helper(const std::string& name) {
   return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
 }
 
-inline ProbeResult RunHelper(const std::vector<std::string>& args) {
+// The environment a helper runs in: each name set to its value, or unset
+// when the value is empty.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// SDL's dummy video driver, which leaves out the window system's own work.
+inline Environment DummyVideo() { return {{"SDL_VIDEODRIVER", "dummy"}, {"DISPLAY", ""}}; }
+// The X server on display (":N").
+inline Environment XVideo(const std::string& display) {
+  return {{"SDL_VIDEODRIVER", ""}, {"DISPLAY", display}};
+}
+
+inline ProbeResult RunHelper(const std::vector<std::string>& args, const Environment& env = {}) {
   ProbeResult result;
   int out[2];
   if (pipe(out) != 0) return result;
@@ -40,6 +56,13 @@ inline ProbeResult RunHelper(const std::vector<std::string>& args) {
     dup2(out[1], 1);
     close(out[0]);
     close(out[1]);
+    for (const auto& [name, value] : env) {
+      if (value.empty()) {
+        unsetenv(name.c_str());
+      } else {
+        setenv(name.c_str(), value.c_str(), 1);
+      }
+    }
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -69,6 +92,50 @@ inline ProbeResult RunHelper(const std::vector<std::string>& args) {
   result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return result;
 }
+
+// A private X server (Xvfb) for the length of a benchmark, on a display
+// number it picks itself; Display() is empty when none could be started.
+class XServer {
+ public:
+  XServer() {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(ready[0]);
+      const int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, 1);
+      dup2(quiet, 2);
+      const std::string fd = std::to_string(ready[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+             "tcp", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(ready[1]);
+    // It writes its display number once it accepts connections.
+    std::string number;
+    pollfd wait{ready[0], POLLIN, 0};
+    char c = 0;
+    while (pid_ > 0 && poll(&wait, 1, 10000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n') {
+      number += c;
+    }
+    close(ready[0]);
+    if (c == '\n' && !number.empty()) display_ = ":" + number;
+  }
+  ~XServer() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+
+  const std::string& Display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
 
 // A fresh registry file with these variables, for one run of the program.
 inline std::string FreshRegistry(const GameVariables& v) {

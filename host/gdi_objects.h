@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/internal/pixel_writes.h"
 #include "host/types.h"
 
 namespace host {
@@ -56,7 +57,9 @@ struct GdiObject {
 // A picture loaded from the resources borrows its pixels from the linked
 // table and copies them into its own only when something first writes to
 // it, so loading costs neither a copy nor fresh memory. Read through
-// Bits() or the const Row(); the non-const Row() is the way to write.
+// Bits() or the const Row(); write through the non-const Row() or
+// WriteInside(), which note what is written (pixel_writes.h): a write that
+// goes around them leaves copies of the picture stale.
 struct Bitmap final : GdiObject {
   Bitmap(int w, int h)
       : GdiObject(ObjectKind::Bitmap),
@@ -70,16 +73,40 @@ struct Bitmap final : GdiObject {
   int height;
   std::vector<std::uint32_t> pixels;  // own pixels; empty while borrowing
   const std::uint32_t* borrowed = nullptr;
+  const std::uint64_t serial = pixel_writes::NewPicture();
+
+  // The last plain copy from this picture into another: where it went, the
+  // shift from target to source pixels, when, and the target pixels it
+  // left equal to their source pixels (see BitBlt).
+  struct Copied {
+    std::uint64_t target = 0;  // the target's serial; 0: none
+    int dx = 0;
+    int dy = 0;
+    std::uint64_t mark = 0;
+    Region same;
+  };
+  Copied lastCopy;
 
   const std::uint32_t* Bits() const { return borrowed != nullptr ? borrowed : pixels.data(); }
   std::uint32_t* Row(int y) {
+    pixel_writes::Written(serial, RECT{0, y, width, y + 1});
+    return Own() + static_cast<std::size_t>(y) * width;
+  }
+  const std::uint32_t* Row(int y) const { return Bits() + static_cast<std::size_t>(y) * width; }
+  // The first pixel, for writing only the pixels inside r.
+  std::uint32_t* WriteInside(const RECT& r) {
+    pixel_writes::Written(serial, r);
+    return Own();
+  }
+
+ private:
+  std::uint32_t* Own() {
     if (borrowed != nullptr) {
       pixels.assign(borrowed, borrowed + static_cast<std::size_t>(width) * height);
       borrowed = nullptr;
     }
-    return pixels.data() + static_cast<std::size_t>(y) * width;
+    return pixels.data();
   }
-  const std::uint32_t* Row(int y) const { return Bits() + static_cast<std::size_t>(y) * width; }
 };
 
 struct Brush final : GdiObject {

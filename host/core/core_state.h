@@ -67,10 +67,12 @@ class Backend {
   virtual void Poll() {}
   virtual void Sleep(std::uint32_t ms) = 0;
   virtual int ShowMessageBox(const std::string& title, const std::string& text, UINT type) = 0;
-  // A paint ended; painted is the part of the screen it could draw into.
+  // A paint ended; painted is the part of its clip that it wrote to.
   virtual void FramebufferChanged(const Region& /*painted*/) {}
   virtual void ScreenResized() {}
   virtual void BringToFront() {}
+  // Called from another thread: a Wait in progress returns soon.
+  virtual void WakeUp() {}
   // False for a device of its own (the headless one), which neither finds
   // nor is found by another running instance.
   virtual bool SharesInstances() const { return true; }
@@ -120,7 +122,8 @@ RECT ClientRect();
 // user: listening starts when a window is created and ends when it is
 // destroyed; a second start of the same class and title connects and asks
 // the first to come to the front. A device that shares no instances never
-// listens, connects or polls.
+// listens or connects. A request wakes the device (WakeUp) from the thread
+// that watches the socket; PollInstances then brings the window forward.
 void ListenForInstances(const Window& window);
 void StopListening();
 // Closes every socket of the single-instance handshake.

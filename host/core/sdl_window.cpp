@@ -28,7 +28,10 @@ namespace {
 
 constexpr WPARAM kStylusHeld = 0x0001;  // MK_LBUTTON
 constexpr WPARAM kShiftKey = 0x10;
+// Without input of the driver's own the loop looks for other threads' input
+// this often.
 constexpr std::uint64_t kIdleWaitMs = 100;
+constexpr std::uint64_t kLongestWaitMs = 1u << 30;
 // Past this many separate rectangles a presentation shows their bounds.
 constexpr std::size_t kMaxPresentedRects = 32;
 
@@ -104,12 +107,13 @@ class SdlBackend final : public Backend {
   std::uint64_t NowMs() override { return clockMs_; }
 
   void Poll() override {
-    // Pumping the window system costs more than a 2 ms tick can spare when
-    // done on every message; input waits at most one millisecond.
-    std::uint64_t now = RealMs();
-    if (now != lastPumpMs_) {
-      lastPumpMs_ = now;
+    // Waiting in SDL reads the window system's input, and the loop waits at
+    // least once a refresh; reading it costs several calls into the kernel,
+    // so between waits (a program that never waits while it catches up) it
+    // is read here, at most once a refresh.
+    if (RealMs() >= lastPumpMs_ + refreshMs_) {
       sdl_->PumpEvents();
+      lastPumpMs_ = RealMs();
     }
     // One event at a time, each once the program has taken the messages of
     // the one before: a turn or a close then comes in its place among them.
@@ -139,16 +143,20 @@ class SdlBackend final : public Backend {
     std::optional<std::uint64_t> until = nextDueMs;
     if (PresentationPending() && (!until || nextPresentMs_ < *until)) until = nextPresentMs_;
     if (until) until = std::max(*until, lastWakeMs_ + refreshMs_);
-    // Never longer than kIdleWaitMs: a second start's request to come to the
-    // front arrives on a socket, which the message loop polls.
-    std::uint64_t wait =
-        std::min(until ? (*until > now ? *until - now : 0) : kIdleWaitMs, kIdleWaitMs);
+    const std::optional<std::uint64_t> wait =
+        until ? std::optional<std::uint64_t>(*until > now ? *until - now : 0) : std::nullopt;
     if (!driverWaits_) {
-      // Its only input comes from other threads; the next Poll takes it.
-      if (wait > 0) sdl_->Delay(static_cast<Uint32>(wait));
+      // Its only input comes from other threads (a second start's request
+      // among it): the next Poll takes it, so it sleeps at most kIdleWaitMs.
+      const std::uint64_t ms = std::min(wait.value_or(kIdleWaitMs), kIdleWaitMs);
+      if (ms > 0) sdl_->Delay(static_cast<Uint32>(ms));
     } else {
+      // Woken by input, by another thread's event (WakeUp) or the time.
       SDL_Event event;
-      if (sdl_->WaitEventTimeout(&event, static_cast<int>(wait)) == 1) Handle(event);
+      const int timeout =
+          wait ? static_cast<int>(std::min<std::uint64_t>(*wait, kLongestWaitMs)) : -1;
+      if (sdl_->WaitEventTimeout(&event, timeout) == 1) Handle(event);
+      lastPumpMs_ = RealMs();
     }
     lastWakeMs_ = RealMs();
     Advance(nextDueMs ? std::min(lastWakeMs_, *nextDueMs) : lastWakeMs_);
@@ -196,6 +204,12 @@ class SdlBackend final : public Backend {
     const CoreState& s = State();
     sdl_->SetWindowSize(window_, s.screenWidth * zoom_, s.screenHeight * zoom_);
     whole_ = true;
+  }
+
+  void WakeUp() override {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    sdl_->PushEvent(&wake);
   }
 
   void BringToFront() override {
@@ -288,11 +302,28 @@ class SdlBackend final : public Backend {
         if (!IsEmptyRect(part)) parts.push_back(part);
       }
     }
+    // Where the window keeps the screen's own pixel layout the rows are
+    // copied as they are: SDL's copy stores past the cache, which costs
+    // several times more for the short rows of a presentation.
+    const bool asTheyAre = scale == 1 && target->format->format == SDL_PIXELFORMAT_RGB888;
     std::vector<SDL_Rect> shown;
     for (const RECT& r : parts) {
       SDL_Rect from{r.left, r.top, r.right - r.left, r.bottom - r.top};
       SDL_Rect to{left + r.left * scale, top + r.top * scale, from.w * scale, from.h * scale};
-      if (scale == 1) {
+      if (asTheyAre) {
+        const RECT inside = IntersectRects(RECT{to.x, to.y, to.x + to.w, to.y + to.h},
+                                           RECT{0, 0, target->w, target->h});
+        if (IsEmptyRect(inside)) continue;
+        to = SDL_Rect{inside.left, inside.top, inside.right - inside.left,
+                      inside.bottom - inside.top};
+        for (int y = 0; y < to.h; ++y) {
+          std::memcpy(
+              static_cast<std::uint8_t*>(target->pixels) +
+                  static_cast<std::ptrdiff_t>(to.y + y) * target->pitch + to.x * 4,
+              fb.Bits() + static_cast<std::ptrdiff_t>(to.y - top + y) * fb.width + (to.x - left),
+              static_cast<std::size_t>(to.w) * 4);
+        }
+      } else if (scale == 1) {
         sdl_->UpperBlit(source, &from, target, &to);
       } else {
         sdl_->UpperBlitScaled(source, &from, target, &to);
@@ -422,9 +453,9 @@ class SdlBackend final : public Backend {
   std::uint64_t clockMs_ = 0;        // the device clock
   std::uint64_t lastWakeMs_ = 0;     // real time, ms
   std::uint64_t nextPresentMs_ = 0;  // real time, ms
-  std::uint64_t lastPumpMs_ = ~std::uint64_t{0};
-  Region pending_;      // device pixels painted since the last presentation
-  bool whole_ = false;  // the whole window is to be shown again
+  std::uint64_t lastPumpMs_ = 0;     // real time, ms: the window system's input last read
+  Region pending_;                   // device pixels painted since the last presentation
+  bool whole_ = false;               // the whole window is to be shown again
   bool driverWaits_ = true;
   bool surfaceFailed_ = false;  // the window had no framebuffer; said once
   bool stylusDown_ = false;

@@ -1,17 +1,25 @@
 // The single-instance handshake between desktop windows: the first
 // instance listens on a per-user socket named after its window class and
-// title; a second start connects and writes one request, which the first
-// reads from its message loop. Headless runs take no part.
+// title; a second start connects and writes one request. A watcher thread
+// of the first sleeps on the socket and its connections and, when a request
+// arrives, wakes the message loop through the device, which then brings the
+// window to the front: the loop itself never touches the sockets, and with
+// no second start nothing is accepted at all. Headless runs take no part.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <thread>
+#include <vector>
 
 #include "host/core/core_state.h"
 
@@ -21,13 +29,28 @@ namespace {
 
 constexpr char kFrontRequest[] = "front\n";
 
+constexpr std::size_t kMaxWaitingConnections = 16;
+
+void StopWatcher();
+
 struct Sockets {
+  ~Sockets() { StopWatcher(); }
   int listening = -1;
-  std::string path;           // of the listening socket, removed when it closes
-  std::vector<int> accepted;  // connections whose request has not arrived yet
-  int toFirst = -1;           // our connection to a running first instance
+  std::string path;      // of the listening socket, removed when it closes
+  int stopWatcher = -1;  // written to end the watcher; it holds the reading end
+  std::thread watcher;
+  std::atomic<bool> frontRequested{false};
+  int toFirst = -1;  // our connection to a running first instance
 };
 Sockets sockets;
+
+void StopWatcher() {
+  if (!sockets.watcher.joinable()) return;
+  const char stop = 's';
+  ssize_t written = write(sockets.stopWatcher, &stop, 1);
+  static_cast<void>(written);  // the pipe is new: one byte always fits
+  sockets.watcher.join();
+}
 
 bool SharesInstances() { return State().backend != nullptr && State().backend->SharesInstances(); }
 
@@ -75,6 +98,48 @@ int Connect(const std::string& path) {
   return fd;
 }
 
+// The watcher: accepts connections and reads their requests, sleeping in
+// poll until one of them, or the stop pipe, has something.
+void Watch(int listening, int stop, std::function<void()> wake) {
+  std::vector<int> accepted;  // connections whose request has not arrived yet
+  std::vector<pollfd> fds;
+  for (;;) {
+    fds.assign({{stop, POLLIN, 0}, {listening, POLLIN, 0}});
+    for (int fd : accepted) fds.push_back({fd, POLLIN, 0});
+    if (poll(fds.data(), fds.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (fds[0].revents != 0) break;
+    bool front = false;
+    for (std::size_t i = accepted.size(); i-- > 0;) {
+      if (fds[2 + i].revents == 0) continue;
+      char buffer[16];
+      ssize_t n = recv(accepted[i], buffer, sizeof buffer, 0);
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
+      if (n > 0 && std::memchr(buffer, 'f', static_cast<std::size_t>(n)) != nullptr) front = true;
+      close(accepted[i]);
+      accepted.erase(accepted.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    if (fds[1].revents != 0) {
+      for (int fd;
+           (fd = accept4(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
+        if (accepted.size() >= kMaxWaitingConnections) {
+          close(accepted.front());
+          accepted.erase(accepted.begin());
+        }
+        accepted.push_back(fd);
+      }
+    }
+    if (front) {
+      sockets.frontRequested = true;
+      wake();
+    }
+  }
+  for (int fd : accepted) close(fd);
+  close(stop);
+}
+
 }  // namespace
 
 void ListenForInstances(const Window& window) {
@@ -97,20 +162,26 @@ void ListenForInstances(const Window& window) {
     }
     CloseFd(probe);
   }
-  if (!bound || listen(fd, 8) != 0) {
+  int stop[2];
+  if (!bound || listen(fd, 8) != 0 || pipe2(stop, O_CLOEXEC) != 0) {
+    if (bound) unlink(path.c_str());
     CloseFd(fd);
     return;
   }
   sockets.listening = fd;
   sockets.path = path;
+  sockets.stopWatcher = stop[1];
+  sockets.frontRequested = false;
+  Backend* backend = State().backend.get();
+  sockets.watcher = std::thread(Watch, fd, stop[0], [backend] { backend->WakeUp(); });
 }
 
 void StopListening() {
+  StopWatcher();
+  CloseFd(sockets.stopWatcher);
   if (sockets.listening >= 0) unlink(sockets.path.c_str());
   CloseFd(sockets.listening);
   sockets.path.clear();
-  for (int& fd : sockets.accepted) CloseFd(fd);
-  sockets.accepted.clear();
 }
 
 void ForgetInstances() {
@@ -139,29 +210,8 @@ void AskInstanceToFront() {
 }
 
 void PollInstances() {
-  if (sockets.listening < 0) return;
-  for (;;) {
-    int fd = accept4(sockets.listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-    if (fd < 0) break;
-    if (sockets.accepted.size() >= 16) {
-      CloseFd(sockets.accepted.front());
-      sockets.accepted.erase(sockets.accepted.begin());
-    }
-    sockets.accepted.push_back(fd);
-  }
-  bool front = false;
-  for (auto it = sockets.accepted.begin(); it != sockets.accepted.end();) {
-    char buffer[16];
-    ssize_t n = recv(*it, buffer, sizeof buffer, 0);
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      ++it;
-      continue;
-    }
-    if (n > 0 && std::memchr(buffer, 'f', static_cast<std::size_t>(n)) != nullptr) front = true;
-    close(*it);
-    it = sockets.accepted.erase(it);
-  }
-  if (front && State().backend) State().backend->BringToFront();
+  if (!sockets.frontRequested.load(std::memory_order_relaxed)) return;
+  if (sockets.frontRequested.exchange(false) && State().backend) State().backend->BringToFront();
 }
 
 }  // namespace host::core

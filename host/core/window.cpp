@@ -21,6 +21,22 @@ Window* LiveWindow(HWND window) {
 void InvalidateAll(Window& w) {
   if (w.visible) w.update.Add(ClientRect());
 }
+
+// The part of a paint's clip that was written to since it began.
+Region Drawn(const DeviceContext& paint) {
+  Region written;
+  if (!pixel_writes::WrittenSince(paint.paintMark, state.framebuffer->serial, 0, 0,
+                                  paint.clip.Bounds(), written)) {
+    return paint.clip;
+  }
+  Region drawn;
+  for (const RECT& c : paint.clip.Rects()) {
+    Region part = written;
+    part.IntersectWith(c);
+    drawn.Add(part);
+  }
+  return drawn;
+}
 }  // namespace
 
 CoreState& State() { return state; }
@@ -69,6 +85,7 @@ void TurnScreen() {
   fb.width = turned.width;
   fb.height = turned.height;
   fb.pixels.swap(turned.pixels);
+  pixel_writes::Written(fb.serial, RECT{0, 0, fb.width, fb.height});
   if (state.backend) state.backend->ScreenResized();
   for (const auto& w : state.windows) {
     if (w->destroyed) continue;
@@ -458,6 +475,7 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
   dc->clipped = true;
   dc->clip = w->update;
   dc->clip.IntersectWith(ClientRect());
+  dc->paintMark = pixel_writes::Mark();
   dc->brush = Stock<Brush>(WHITE_BRUSH, ObjectKind::Brush);
   dc->pen = Stock<Pen>(BLACK_PEN, ObjectKind::Pen);
   if (dc->brush != nullptr) ++dc->brush->selectedCount;
@@ -480,7 +498,7 @@ BOOL EndPaint(HWND, const PAINTSTRUCT* paint) {
   Release(dc.brush);
   Release(dc.pen);
   Release(dc.font);
-  if (s.backend) s.backend->FramebufferChanged(dc.clip);
+  if (s.backend) s.backend->FramebufferChanged(Drawn(dc));
   s.paintContexts.erase(found);
   return TRUE;
 }

@@ -19,6 +19,42 @@ using gdi::SourceView;
 
 bool Usable(HDC dc) { return dc != nullptr && dc->bitmap != nullptr; }
 
+// The target pixels that still equal the source pixels (dx, dy) away from
+// them: what the last copy between the two left equal, less what either
+// picture has written since.
+Region StillEqual(const Bitmap& src, const Bitmap& dst, int dx, int dy) {
+  const Bitmap::Copied& last = src.lastCopy;
+  if (last.target != dst.serial || last.dx != dx || last.dy != dy) return {};
+  const RECT bounds = last.same.Bounds();
+  Region written;
+  if (!pixel_writes::WrittenSince(last.mark, src.serial, -dx, -dy, bounds, written) ||
+      !pixel_writes::WrittenSince(last.mark, dst.serial, 0, 0, bounds, written)) {
+    return {};
+  }
+  Region same = last.same;
+  same.Subtract(written);
+  return same;
+}
+
+// A copy to the screen writes only the target pixels that may differ from
+// their source: a surface copied to the screen on every pass costs what
+// the pass changed in either.
+void PlainCopy(Bitmap& dst, const DeviceContext& target, const RECT& r, Bitmap& src, int dx,
+               int dy) {
+  Region parts;
+  ForEachVisibleRect(target, r, [&](const RECT& part) { parts.Add(part); });
+  Region same = StillEqual(src, dst, dx, dy);
+  const SourceView view = gdi::ViewOf(src);
+  for (const RECT& part : parts.Rects()) {
+    Region differing(part);
+    differing.Subtract(same);
+    for (const RECT& piece : differing.Rects()) gdi::CopyRect(dst, piece, view, dx, dy);
+  }
+  same.Add(parts);
+  if (same.Rects().size() > pixel_writes::kMaxRects) same = parts;
+  src.lastCopy = Bitmap::Copied{dst.serial, dx, dy, pixel_writes::Mark(), std::move(same)};
+}
+
 // Same-size copy of (x, y, width, height) from (sourceX, sourceY); keyed
 // copies leave the pixels whose source is exactly the key.
 BOOL Copy(HDC target, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
@@ -40,11 +76,16 @@ BOOL Copy(HDC target, int x, int y, int width, int height, HDC source, int sourc
   SourceView view = gdi::ViewOf(src);
   gdi::SourceCopy copy;
   const RECT from{r.left + sdx, r.top + sdy, r.right + sdx, r.bottom + sdy};
-  if (target->bitmap == &src && !IsEmptyRect(IntersectRects(from, r))) {
-    gdi::CopyOut(src, from, copy);
-    view = copy.view;
-  }
   Bitmap& dst = *target->bitmap;
+  if (&dst == &src) {
+    if (!IsEmptyRect(IntersectRects(from, r))) {
+      gdi::CopyOut(src, from, copy);
+      view = copy.view;
+    }
+  } else if (!keyed && target->windowContext) {
+    PlainCopy(dst, *target, r, *source->bitmap, sdx, sdy);
+    return TRUE;
+  }
   ForEachVisibleRect(*target, r, [&](const RECT& part) {
     if (keyed) {
       gdi::KeyedCopyRect(dst, part, view, sdx, sdy, key);

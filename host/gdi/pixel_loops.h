@@ -49,16 +49,23 @@ inline void FillSpan(std::uint32_t* row, int left, int right, std::uint32_t pixe
   if (right > left) std::fill(row + left, row + right, pixel);
 }
 
+// The start of row y of pixels laid out as b's are.
+inline std::uint32_t* RowOf(std::uint32_t* pixels, const Bitmap& b, int y) {
+  return pixels + static_cast<std::ptrdiff_t>(y) * b.width;
+}
+
 inline void FillRect(Bitmap& target, const RECT& r, std::uint32_t pixel) {
-  for (int y = r.top; y < r.bottom; ++y) FillSpan(target.Row(y), r.left, r.right, pixel);
+  std::uint32_t* pixels = target.WriteInside(r);
+  for (int y = r.top; y < r.bottom; ++y) FillSpan(RowOf(pixels, target, y), r.left, r.right, pixel);
 }
 
 // Copies the target rectangle r from the source pixels that lie (dx, dy)
 // away from it.
 inline void CopyRect(Bitmap& target, const RECT& r, const SourceView& source, int dx, int dy) {
   const std::size_t bytes = static_cast<std::size_t>(r.right - r.left) * sizeof(std::uint32_t);
+  std::uint32_t* pixels = target.WriteInside(r);
   for (int y = r.top; y < r.bottom; ++y) {
-    std::memcpy(target.Row(y) + r.left, source.At(r.left + dx, y + dy), bytes);
+    std::memcpy(RowOf(pixels, target, y) + r.left, source.At(r.left + dx, y + dy), bytes);
   }
 }
 
@@ -67,8 +74,9 @@ inline void CopyRect(Bitmap& target, const RECT& r, const SourceView& source, in
 inline void KeyedCopyRect(Bitmap& target, const RECT& r, const SourceView& source, int dx, int dy,
                           std::uint32_t key) {
   const int w = r.right - r.left;
+  std::uint32_t* pixels = target.WriteInside(r);
   for (int y = r.top; y < r.bottom; ++y) {
-    std::uint32_t* __restrict d = target.Row(y) + r.left;
+    std::uint32_t* __restrict d = RowOf(pixels, target, y) + r.left;
     const std::uint32_t* __restrict s = source.At(r.left + dx, y + dy);
     // Branch-free so the compiler turns it into vector selects.
     for (int i = 0; i < w; ++i) d[i] = s[i] == key ? d[i] : s[i];
@@ -110,9 +118,10 @@ inline void StretchRect(Bitmap& target, const RECT& r, const SourceView& source,
                         const StretchMap& map, bool keyed, std::uint32_t key) {
   const int w = r.right - r.left;
   const int* __restrict cols = map.columns.data() + (r.left - map.mapLeft);
+  std::uint32_t* pixels = target.WriteInside(r);
   for (int y = r.top; y < r.bottom; ++y) {
     const int sy = map.rows[static_cast<std::size_t>(y - map.mapTop)];
-    std::uint32_t* __restrict d = target.Row(y) + r.left;
+    std::uint32_t* __restrict d = RowOf(pixels, target, y) + r.left;
     // A row that reads the same source row as the one above is a plain copy.
     if (!keyed && y > r.top && map.rows[static_cast<std::size_t>(y - 1 - map.mapTop)] == sy) {
       std::memcpy(d, d - target.width, static_cast<std::size_t>(w) * sizeof(std::uint32_t));

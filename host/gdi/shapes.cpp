@@ -78,10 +78,15 @@ struct RoundShape {
 
 i64 PenWidth(const Pen& pen) { return std::max(1, pen.width); }
 
-void FillSpanClipped(Bitmap& b, const RECT& part, i64 y, i64 first, i64 last, std::uint32_t p) {
+// pixels: b's, with part noted as written.
+void FillSpanClipped(std::uint32_t* pixels, const Bitmap& b, const RECT& part, i64 y, i64 first,
+                     i64 last, std::uint32_t p) {
   const i64 l = std::max<i64>(first, part.left);
   const i64 r = std::min<i64>(last, part.right);
-  if (r > l) gdi::FillSpan(b.Row(static_cast<int>(y)), static_cast<int>(l), static_cast<int>(r), p);
+  if (r > l) {
+    gdi::FillSpan(gdi::RowOf(pixels, b, static_cast<int>(y)), static_cast<int>(l),
+                  static_cast<int>(r), p);
+  }
 }
 
 BOOL DrawShape(HDC dc, int left, int top, int right, int bottom, int cornerWidth,
@@ -114,20 +119,21 @@ BOOL DrawShape(HDC dc, int left, int top, int right, int bottom, int cornerWidth
   const std::uint32_t brushPixel = brush != nullptr ? ToPixel(brush->colour) : 0;
   const RECT area = gdi::MakeRect(bounds.left, bounds.top, bounds.right, bounds.bottom);
   ForEachVisibleRect(*dc, area, [&](const RECT& part) {
+    std::uint32_t* pixels = b.WriteInside(part);
     for (i64 y = part.top; y < part.bottom; ++y) {
       i64 innerFirst = 0;
       i64 innerLast = 0;
       inner.RowSpan(y, innerFirst, innerLast);
-      if (brush != nullptr) FillSpanClipped(b, part, y, innerFirst, innerLast, brushPixel);
+      if (brush != nullptr) FillSpanClipped(pixels, b, part, y, innerFirst, innerLast, brushPixel);
       if (pen == nullptr) continue;
       i64 outerFirst = 0;
       i64 outerLast = 0;
       outer.RowSpan(y, outerFirst, outerLast);
       if (innerLast <= innerFirst) {
-        FillSpanClipped(b, part, y, outerFirst, outerLast, penPixel);
+        FillSpanClipped(pixels, b, part, y, outerFirst, outerLast, penPixel);
       } else {
-        FillSpanClipped(b, part, y, outerFirst, innerFirst, penPixel);
-        FillSpanClipped(b, part, y, innerLast, outerLast, penPixel);
+        FillSpanClipped(pixels, b, part, y, outerFirst, innerFirst, penPixel);
+        FillSpanClipped(pixels, b, part, y, innerLast, outerLast, penPixel);
       }
     }
   });
@@ -165,6 +171,8 @@ void DrawSegment(DeviceContext& dc, POINT from, POINT to, i64 width, std::uint32
   const i64 maxY = std::max<i64>(from.y, to.y) - before + width;
   Bitmap& b = *dc.bitmap;
   ForEachVisibleRect(dc, gdi::MakeRect(minX, minY, maxX, maxY), [&](const RECT& part) {
+    // One note for the part: the stamps' own notes fall inside it.
+    b.WriteInside(part);
     // Only the steps whose stamp can reach this part along the major axis.
     const i64 lo = xMajor ? part.left : part.top;
     const i64 hi = xMajor ? part.right : part.bottom;

@@ -31,7 +31,8 @@ struct DeviceContext {
   int backMode = OPAQUE;
   bool clipped = false;  // clip is in force (paint contexts); else the bitmap bounds
   Region clip;
-  bool windowContext = false;  // from BeginPaint: not counted, not deletable
+  bool windowContext = false;   // from BeginPaint: not counted, not deletable
+  std::uint64_t paintMark = 0;  // from BeginPaint: the write log's mark at its start
 };
 
 // Calls f(RECT) for each part of r that the context may draw into: inside

@@ -25,10 +25,22 @@ class Region {
   // Adds the part of r that the region does not cover yet.
   void Add(const RECT& r) {
     if (IsEmptyRect(r)) return;
+    // Mostly r is covered by one rectangle or clear of all of them.
+    bool clear = true;
+    for (const RECT& have : rects_) {
+      const RECT i = IntersectRects(r, have);
+      if (IsEmptyRect(i)) continue;
+      if (i.left == r.left && i.top == r.top && i.right == r.right && i.bottom == r.bottom) return;
+      clear = false;
+    }
+    if (clear) {
+      rects_.push_back(r);
+      return;
+    }
     std::vector<RECT> pieces{r};
     for (const RECT& have : rects_) {
       std::vector<RECT> next;
-      for (const RECT& p : pieces) Subtract(p, have, next);
+      for (const RECT& p : pieces) AppendOutside(p, have, next);
       pieces.swap(next);
       if (pieces.empty()) return;
     }
@@ -37,6 +49,18 @@ class Region {
 
   void Add(const Region& other) {
     for (const RECT& r : other.rects_) Add(r);
+  }
+
+  // Removes the part inside r.
+  void Subtract(const RECT& r) {
+    if (IsEmptyRect(r)) return;
+    std::vector<RECT> kept;
+    for (const RECT& have : rects_) AppendOutside(have, r, kept);
+    rects_.swap(kept);
+  }
+
+  void Subtract(const Region& other) {
+    for (const RECT& r : other.rects_) Subtract(r);
   }
 
   // Keeps only the part inside r.
@@ -73,7 +97,7 @@ class Region {
 
  private:
   // Appends the pieces of p outside cut.
-  static void Subtract(const RECT& p, const RECT& cut, std::vector<RECT>& out) {
+  static void AppendOutside(const RECT& p, const RECT& cut, std::vector<RECT>& out) {
     RECT i = IntersectRects(p, cut);
     if (IsEmptyRect(i)) {
       out.push_back(p);

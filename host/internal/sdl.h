@@ -11,14 +11,14 @@
 // are SDL's names for UpperBlit and UpperBlitScaled.
 // clang-format off
 #define SWIRLY_SDL_FUNCTIONS(F)                                                         \
-  F(CloseAudioDevice) F(CreateRGBSurfaceWithFormatFrom) F(CreateWindow) F(Delay)       \
-  F(DestroyWindow) F(FillRect) F(FreeSurface) F(GetCurrentVideoDriver)                 \
-  F(GetDesktopDisplayMode) F(GetError) F(GetPerformanceCounter)                        \
-  F(GetPerformanceFrequency) F(GetWindowSize) F(GetWindowSurface) F(HideWindow)        \
-  F(InitSubSystem) F(MapRGB) F(OpenAudioDevice) F(PauseAudioDevice) F(PeepEvents)      \
-  F(PumpEvents) F(QuitSubSystem) F(RaiseWindow) F(RestoreWindow)                       \
-  F(SetHintWithPriority) F(SetWindowIcon) F(SetWindowSize) F(SetWindowTitle)           \
-  F(ShowMessageBox) F(ShowWindow) F(UpdateWindowSurface) F(UpdateWindowSurfaceRects)   \
+  F(CloseAudioDevice) F(CreateRGBSurfaceWithFormatFrom) F(CreateWindow) F(Delay)        \
+  F(DestroyWindow) F(FillRect) F(FreeSurface) F(GetCurrentVideoDriver)                  \
+  F(GetDesktopDisplayMode) F(GetError) F(GetPerformanceCounter)                         \
+  F(GetPerformanceFrequency) F(GetWindowSize) F(GetWindowSurface) F(HideWindow)         \
+  F(InitSubSystem) F(MapRGB) F(OpenAudioDevice) F(PauseAudioDevice) F(PeepEvents)       \
+  F(PumpEvents) F(PushEvent) F(QuitSubSystem) F(RaiseWindow) F(RestoreWindow)           \
+  F(SetHintWithPriority) F(SetWindowIcon) F(SetWindowSize) F(SetWindowTitle)            \
+  F(ShowMessageBox) F(ShowWindow) F(UpdateWindowSurface) F(UpdateWindowSurfaceRects)    \
   F(UpperBlit) F(UpperBlitScaled) F(WaitEventTimeout)
 // clang-format on
 

@@ -27,7 +27,7 @@ class SdlDevice : public ::testing::Test {
     options.screenHeight = 320;
     options.instanceFolder = "/nonexistent-folder-of-the-tests";
     device::WindowOptions window;
-    window.zoom = 2;
+    window.zoom = Zoom();
     window.presented = [this](const std::vector<RECT>& parts) {
       const auto now = std::chrono::steady_clock::now().time_since_epoch();
       presentations_.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(now).count(),
@@ -46,6 +46,7 @@ class SdlDevice : public ::testing::Test {
     }
   }
   void TearDown() override { device::Stop(); }
+  virtual int Zoom() const { return 2; }
 
   void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
   void Button(Uint32 type, int x, int y) {
@@ -190,16 +191,26 @@ TEST_F(SdlDevice, ExpiriesComeOnTimeByTheDeviceClockAndAStallCoalesces) {
 }
 
 // The first presentation shows the whole screen; later ones only the
-// parts painted since, scaled by the zoom; with nothing painted nothing is
-// presented.
+// parts painted since, scaled by the zoom: what the paints drew, not all
+// that they could draw into; with nothing painted nothing is presented.
 TEST_F(SdlDevice, PresentsWhatWasPaintedAndOnlyThat) {
   harness::onPaint = [](HWND, const PAINTSTRUCT& paint) {
-    Fill(paint, harness::Count(WM_TIMER) < 20 ? 0x102030u : 0xC08040u);
+    const int expiries = harness::Count(WM_TIMER);
+    if (expiries == 22) return;  // draws nothing
+    if (expiries == 21) {
+      PAINTSTRUCT part = paint;  // draws the upper half of its clip
+      part.rcPaint.bottom = part.rcPaint.top + 5;
+      Fill(part, 0xC08040u);
+      return;
+    }
+    Fill(paint, expiries < 20 ? 0x102030u : 0xC08040u);
   };
   harness::onMessage = [](HWND w, UINT m, WPARAM, LPARAM) {
     const int expiries = harness::Count(WM_TIMER);
-    if (m == WM_TIMER && (expiries == 20 || expiries == 21)) {
-      const RECT r = expiries == 20 ? RECT{10, 20, 30, 50} : RECT{100, 100, 110, 110};
+    if (m == WM_TIMER && expiries >= 20 && expiries <= 22) {
+      const RECT r = expiries == 20   ? RECT{10, 20, 30, 50}
+                     : expiries == 21 ? RECT{100, 100, 110, 110}
+                                      : RECT{150, 150, 200, 200};
       InvalidateRect(w, &r, FALSE);
       UpdateWindow(w);
     }
@@ -219,17 +230,18 @@ TEST_F(SdlDevice, PresentsWhatWasPaintedAndOnlyThat) {
     for (const RECT& r : p.parts) {
       area += Area(r);
       const bool first = r.left >= 10 && r.top >= 20 && r.right <= 30 && r.bottom <= 50;
-      const bool second = r.left >= 100 && r.top >= 100 && r.right <= 110 && r.bottom <= 110;
+      const bool second = r.left >= 100 && r.top >= 100 && r.right <= 110 && r.bottom <= 105;
       EXPECT_TRUE(first || second) << r.left << "," << r.top << " " << r.right << "," << r.bottom;
     }
   }
-  EXPECT_EQ(area, 20 * 30 + 10 * 10);
+  EXPECT_EQ(area, 20 * 30 + 10 * 5);
   EXPECT_LE(later, 2) << "nothing is presented while nothing is painted";
   EXPECT_EQ(Shown(0, 0), RGB(0x10, 0x20, 0x30));
   EXPECT_EQ(Shown(2 * 10, 2 * 20), RGB(0xC0, 0x80, 0x40));
   EXPECT_EQ(Shown(2 * 30 - 1, 2 * 50 - 1), RGB(0xC0, 0x80, 0x40));
   EXPECT_EQ(Shown(2 * 30, 2 * 50), RGB(0x10, 0x20, 0x30));
-  EXPECT_EQ(Shown(2 * 105, 2 * 105 + 1), RGB(0xC0, 0x80, 0x40));
+  EXPECT_EQ(Shown(2 * 109, 2 * 104 + 1), RGB(0xC0, 0x80, 0x40));
+  EXPECT_EQ(Shown(2 * 105, 2 * 105), RGB(0x10, 0x20, 0x30));
 }
 
 // A paint on every 2 ms expiry is presented at most once per display
@@ -259,6 +271,44 @@ TEST_F(SdlDevice, PresentsAtMostOncePerRefresh) {
   }
   EXPECT_LE(presentations_.size(), elapsed / 16 + 2);
   EXPECT_LT(elapsed, 1000u) << "150 expiries of 2 ms";
+}
+
+// At zoom 1 the window holds the screen's pixels themselves; in a window
+// smaller than the screen it shows the screen's middle.
+class SdlDeviceAtZoomOne : public SdlDevice {
+ protected:
+  int Zoom() const override { return 1; }
+};
+
+TEST_F(SdlDeviceAtZoomOne, TheWindowHoldsTheScreenAsPainted) {
+  harness::onPaint = [](HWND, const PAINTSTRUCT& paint) {
+    Fill(paint, 0x010101u * static_cast<std::uint32_t>(harness::Count(WM_TIMER) + 1));
+  };
+  static Uint32 sdlWindow = 0;
+  sdlWindow = sdlWindow_;
+  harness::onMessage = [](HWND w, UINT m, WPARAM, LPARAM) {
+    const int expiries = harness::Count(WM_TIMER);
+    if (m == WM_TIMER && expiries % 10 == 0 && expiries <= 120) {
+      const int k = expiries / 10;
+      const RECT r{k * 13 % 200, k * 29 % 280, k * 13 % 200 + 40, k * 29 % 280 + 30};
+      InvalidateRect(w, &r, FALSE);
+      UpdateWindow(w);
+      if (expiries == 60) SDL_SetWindowSize(SDL_GetWindowFromID(sdlWindow), 200, 300);
+    }
+    if (m == WM_TIMER && expiries == 150) DestroyWindow(w);
+    if (m == WM_DESTROY) PostQuitMessage(0);
+  };
+  SetTimer(window_, 1, 2, nullptr);
+  harness::Loop();
+
+  const Bitmap& screen = device::Framebuffer();
+  int differing = 0;
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      differing += Shown(x, y) == ToColorRef(screen.Row(y + 10)[x + 20]) ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -220,6 +221,87 @@ TEST(Blit, RandomCopiesMatchThePerPixelReference) {
         << " " << op.w << "x" << op.h << " src " << op.sx << "," << op.sy << " " << op.sw << "x"
         << op.sh;
   }
+}
+
+// A copy to the screen writes only what may differ since the last copy
+// between the same two pictures: after any mix of writes to either of
+// them, or other copies to the screen, it still leaves what a full copy
+// leaves.
+TEST(Blit, CopiesToTheScreenMatchFullCopiesWhateverWasWrittenBetween) {
+  std::mt19937 random(7);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  Canvas screen(24, 20, kBack);
+  screen.dc()->windowContext = true;
+  Canvas surface(12, 12);
+  Canvas other(12, 12);
+  Tagged(surface);
+  Tagged(other);
+  HPEN pen = CreatePen(PS_SOLID, 2, RGB(9, 8, 7));
+  HBRUSH brush = CreateSolidBrush(RGB(200, 100, 50));
+  for (Canvas* c : {&screen, &surface}) {
+    SelectObject(c->dc(), pen);
+    SelectObject(c->dc(), brush);
+  }
+  for (int step = 0; step < 3000; ++step) {
+    Canvas& written = pick(0, 1) == 0 ? surface : screen;
+    const int x = pick(-4, 20);
+    const int y = pick(-4, 16);
+    switch (pick(0, 9)) {
+      case 0:
+        Rectangle(written.dc(), x, y, x + pick(0, 8), y + pick(0, 8));
+        break;
+      case 1: {
+        const POINT line[] = {{x, y}, {pick(-4, 24), pick(-4, 20)}};
+        Polyline(written.dc(), line, 2);
+        break;
+      }
+      case 2:
+        TransparentImage(written.dc(), x, y, 6, 6, other.dc(), pick(0, 6), pick(0, 6), 6, 6,
+                         Tag(3, 3));
+        break;
+      case 3:
+        StretchBlt(written.dc(), x, y, 8, 8, other.dc(), 0, 0, 4, 4, SRCCOPY);
+        break;
+      case 4:
+        BitBlt(written.dc(), x, y, 5, 5, other.dc(), pick(0, 8), pick(0, 8), SRCCOPY);
+        break;
+      case 5:
+        written.Set(std::clamp(x, 0, 11), std::clamp(y, 0, 11), RGB(step & 0xFF, 3, 4));
+        break;
+      default: {
+        // The surface to the screen, mostly at one place, under a random clip.
+        const bool usual = pick(0, 4) != 0;
+        const int left = usual ? 6 : pick(-4, 16);
+        const int top = usual ? 4 : pick(-4, 12);
+        const int sx = usual ? 0 : pick(-2, 4);
+        const int sy = usual ? 0 : pick(-2, 4);
+        screen.dc()->clipped = pick(0, 2) == 0;
+        screen.dc()->clip.Clear();
+        if (screen.dc()->clipped) {
+          for (int k = pick(1, 3); k > 0; --k) {
+            const int l = pick(-2, 22);
+            const int t = pick(-2, 18);
+            screen.dc()->clip.Add(RECT{l, t, l + pick(1, 14), t + pick(1, 14)});
+          }
+        }
+        const Op op{0, left, top, 12, 12, sx, sy, 12, 12};
+        const std::vector<std::uint32_t> expected =
+            Reference(screen.bitmap().pixels, screen.bitmap().width, screen.bitmap().height,
+                      surface.bitmap().pixels, surface.bitmap().width, surface.bitmap().height,
+                      screen.dc()->clipped ? &screen.dc()->clip : nullptr, op, 0);
+        BitBlt(screen.dc(), left, top, 12, 12, surface.dc(), sx, sy, SRCCOPY);
+        screen.dc()->clipped = false;
+        ASSERT_EQ(screen.bitmap().pixels, expected) << "step " << step;
+      }
+    }
+  }
+  screen.dc()->windowContext = false;
+  for (Canvas* c : {&screen, &surface}) {
+    SelectObject(c->dc(), GetStockObject(BLACK_PEN));
+    SelectObject(c->dc(), GetStockObject(WHITE_BRUSH));
+  }
+  DeleteObject(pen);
+  DeleteObject(brush);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A memory context over a small picture, for pixel-checked drawing tests.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -28,7 +29,9 @@ class Canvas {
   Bitmap& bitmap() const { return *bitmap_; }
 
   void Fill(COLORREF c) {
-    for (auto& p : bitmap_->pixels) p = ToPixel(c);
+    for (int y = 0; y < bitmap_->height; ++y) {
+      std::fill_n(bitmap_->Row(y), bitmap_->width, ToPixel(c));
+    }
   }
   void Set(int x, int y, COLORREF c) { bitmap_->Row(y)[x] = ToPixel(c); }
   COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
