@@ -172,7 +172,7 @@ report=$(awk '
   }' "$runs_file.kept" "$runs_file.made" | sort -k2)
 for run in $runs; do
   awk -v run="$run/" 'index($2, run) == 1 { found = 1 } END { exit !found }' <<<"$report" ||
-    rm -f "$out/$run/sound.wav"
+    rm -rf "${out:?}/$run"
 done
 if [ -n "$report" ]; then
   # One line per run and kind of difference, naming at most eight files.
