@@ -112,28 +112,20 @@ struct Decoded {
   const std::uint8_t* At(int x, int y) const { return &rgb[(std::size_t(y) * width + x) * 3]; }
 };
 
-// A picture record's colours; not ok when the record is malformed.
+// A picture's colours; not ok when the picture is malformed.
 Decoded DecodePicture(const host::ResourceEntry* entry) {
   Decoded d;
-  host::PictureHeader header;
-  if (entry->size < sizeof header) return d;
-  std::memcpy(&header, entry->data, sizeof header);
-  const std::size_t count = std::size_t{header.width} * header.height;
-  if (std::memcmp(header.magic, host::kPictureMagic, 4) != 0 || header.reserved != 0 ||
-      entry->size != sizeof header + count * 4) {
-    return d;
-  }
-  for (std::size_t i = 0; i < count; ++i) {
-    std::uint32_t p;
-    std::memcpy(&p, entry->data + sizeof header + i * 4, 4);
+  const host::ResourcePicture& picture = entry->picture;
+  if (picture.pixels.size() != std::size_t{picture.width} * picture.height) return d;
+  for (const std::uint32_t p : picture.pixels) {
     if ((p >> 24) != 0) return d;
     d.rgb.push_back(static_cast<std::uint8_t>(p >> 16));
     d.rgb.push_back(static_cast<std::uint8_t>(p >> 8));
     d.rgb.push_back(static_cast<std::uint8_t>(p));
   }
   d.ok = true;
-  d.width = static_cast<int>(header.width);
-  d.height = static_cast<int>(header.height);
+  d.width = static_cast<int>(picture.width);
+  d.height = static_cast<int>(picture.height);
   return d;
 }
 
