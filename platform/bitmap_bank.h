@@ -9,24 +9,20 @@
 // `BallColour`, `LetterCode`, `GameMode`) keep element 0 null.
 #pragma once
 
-#include <cstdint>
-
 #include "host/types.h"
+#include "platform/colour.h"
 
 using host::HBITMAP;
 using host::HFONT;
 
 // Key colours: the background colour of the keyed pictures.
-struct KeyColour {
-  std::int32_t red, green, blue;
-};
-inline constexpr KeyColour keyBlack{0, 0, 0};           // balls
-inline constexpr KeyColour keyPink{255, 204, 255};      // coins, icons, buttons, check boxes
-inline constexpr KeyColour keyListPink{254, 203, 254};  // language list, double export button
-inline constexpr KeyColour keyGrey{187, 187, 187};      // labels
-inline constexpr KeyColour keyWhite{255, 255, 255};     // splats
-inline constexpr KeyColour keyDarkGrey{100, 100, 100};  // wheel icon, double mode titles
-inline constexpr KeyColour keyMagenta{252, 2, 255};     // side column overlay
+inline constexpr Colour keyBlack{0, 0, 0};           // balls
+inline constexpr Colour keyPink{255, 204, 255};      // coins, icons, buttons, check boxes
+inline constexpr Colour keyListPink{254, 203, 254};  // language list, double export button
+inline constexpr Colour keyGrey{187, 187, 187};      // labels
+inline constexpr Colour keyWhite{255, 255, 255};     // splats
+inline constexpr Colour keyDarkGrey{100, 100, 100};  // wheel icon, double mode titles
+inline constexpr Colour keyMagenta{252, 2, 255};     // side column overlay
 
 extern HFONT scoreFont;
 extern HFONT helpCheckFont;
