@@ -20,9 +20,8 @@ void AnimateExtraPopup(host::HWND, host::HDC screenDC) {
   if (n >= 1 && n <= BoardCells) {
     const std::int32_t row = (n - 1) / 6;
     const std::int32_t column = (n - 1) % 6;
-    BlitTransparentCentredScaled(screenDC, extraLabelBitmap, 30, 12,
-                                 screenShiftX + 18 + 30 * column, screenShiftY + 22 + 30 * row,
-                                 keyGrey.red, keyGrey.green, keyGrey.blue);
+    BlitKeyedCentred(screenDC, extraLabelBitmap, 30, 12, screenShiftX + 18 + 30 * column,
+                     screenShiftY + 22 + 30 * row, keyGrey);
   }
   if (play.extraPopupFrames > 0) play.extraPopupFrames -= 1;
   if (play.extraPopupFrames == 0) play.extraPopupActive = 0;

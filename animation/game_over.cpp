@@ -27,7 +27,7 @@ constexpr std::int32_t kClearingRun = 6;
 
 void DrawLabel(host::HDC fieldDC) {
   host::HBITMAP label = play.timeUp == 1 ? timeUpLabelBitmap : gameOverLabelBitmap;
-  DrawKeyedPicture(fieldDC, label, 150, 29, 33, 80, keyGrey);
+  BlitKeyed(fieldDC, label, 150, 29, 33, 80, keyGrey);
 }
 
 // Builds the panel once per game over, in its own bitmap.
@@ -49,7 +49,7 @@ void BuildScorePanel(host::HDC screenDC) {
 }
 
 void DrawPanelAndLabel(host::HDC fieldDC) {
-  DrawKeyedPicture(fieldDC, scorePanelBitmap, 176, 40, 20, 111, keyPink);
+  BlitKeyed(fieldDC, scorePanelBitmap, 176, 40, 20, 111, keyPink);
   DrawLabel(fieldDC);
 }
 

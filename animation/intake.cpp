@@ -127,9 +127,9 @@ std::int32_t GulpFrame(std::int32_t p) {
 }
 
 void DrawRunBall(host::HDC dc, host::HBITMAP picture, std::int32_t letter, Point at) {
-  DrawKeyedPicture(dc, picture, kCellSize, kCellSize, at.x, at.y, keyBlack);
+  BlitKeyed(dc, picture, kCellSize, kCellSize, at.x, at.y, keyBlack);
   if (letter >= 1 && letter <= LetterCodeCount) {
-    DrawKeyedPicture(dc, SelectLetterCoinBitmap(letter), kCellSize, kCellSize, at.x, at.y, keyPink);
+    BlitKeyed(dc, SelectLetterCoinBitmap(letter), kCellSize, kCellSize, at.x, at.y, keyPink);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "game/play_state.h"
 #include "gamescreen/board.h"
 #include "platform/bitmap_bank.h"
+#include "platform/draw.h"
 #include "platform/sound_effects.h"
 
 namespace {
@@ -33,7 +34,7 @@ void AnimateLevelUp(host::HWND window, host::HDC screenDC, host::HDC fieldDC) {
     }
   }
   if (play.levelUpFrame < kBannerPasses && v.level < kTopLevel) {
-    DrawKeyedPicture(fieldDC, levelUpLabelBitmap, 150, 30, 33, 90, keyGrey);
+    BlitKeyed(fieldDC, levelUpLabelBitmap, 150, 30, 33, 90, keyGrey);
   }
   play.levelUpFrame += 1;
   if (play.levelUpFrame <= kBannerPasses) return;

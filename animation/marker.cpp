@@ -5,6 +5,7 @@
 #include "game/game_variables.h"
 #include "game/play_state.h"
 #include "gamescreen/board.h"
+#include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/settings.h"
 
@@ -39,8 +40,8 @@ void AnimateBonusMarker(host::HWND, host::HDC, host::HDC fieldDC) {
     const std::int32_t c = gameVariables.boardColours[v - 1];
     if (c >= BallRed && c <= BallOrange) {
       if (play.markerBlinkFrame < kLitFrom) {
-        DrawKeyedPicture(fieldDC, ballBitmaps[2 * (c - 1)], kCellSize, kCellSize, blinkCellLeft,
-                         blinkCellTop, keyBlack);
+        BlitKeyed(fieldDC, ballBitmaps[2 * (c - 1)], kCellSize, kCellSize, blinkCellLeft,
+                  blinkCellTop, keyBlack);
       } else {
         BlitBitmap(fieldDC, ballBitmaps[2 * (c - 1) + 1], kCellSize, kCellSize, blinkCellLeft,
                    blinkCellTop);

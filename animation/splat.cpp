@@ -6,6 +6,7 @@
 #include "game/game_variables.h"
 #include "game/play_state.h"
 #include "gamescreen/board.h"
+#include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/sound_effects.h"
 
@@ -24,8 +25,8 @@ bool BallRests(std::int32_t cell) {
 void DrawSplat(host::HDC fieldDC, host::HDC splatDC, std::int32_t row) {
   const std::int32_t colour = play.splatColour;
   if (colour < BallRed || colour > BallOrange) return;
-  CopyKeyedFromSurface(fieldDC, splatDC, kCellSize * (colour - 1), kCellSize * row, cellLeft,
-                       cellTop, kCellSize, kCellSize, keyWhite);
+  BlitDcRectKeyed(fieldDC, splatDC, kCellSize * (colour - 1), kCellSize * row, cellLeft, cellTop,
+                  kCellSize, kCellSize, keyWhite);
 }
 
 void DrawFrame(std::int32_t step, host::HDC fieldDC, host::HDC cellDC, host::HDC splatDC) {

@@ -5,7 +5,6 @@
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/settings.h"
-#include "shell/screen_layout.h"
 
 using namespace host;
 
@@ -22,12 +21,6 @@ namespace {
 
 constexpr std::int32_t CellLeft(std::int32_t index) { return 18 + 30 * (index % 6); }
 constexpr std::int32_t CellTop(std::int32_t index) { return 18 + 30 * (index / 6); }
-
-// A 30 x 30 keyed picture at a cell of a surface (design units).
-void DrawKeyedCell(HDC dc, HBITMAP picture, std::int32_t x, std::int32_t y, KeyColour key) {
-  const std::int32_t size = 30 * DeviceFactor();
-  BlitTransparent(dc, picture, size, size, x, y, key.red, key.green, key.blue);
-}
 
 }  // namespace
 
@@ -55,18 +48,16 @@ void DrawBoardBalls(HWND, HDC, HDC fieldDC) {
     // A ball above an empty cell is falling: the fall animation draws it.
     const bool resting = cellIndex >= 30 || v.boardColours[cellIndex + 6] != 0;
     if (colour >= 1 && colour <= 7 && resting) {
-      DrawKeyedCell(fieldDC, ballBitmaps[2 * (colour - 1)], cellLeft, cellTop, keyBlack);
+      BlitKeyed(fieldDC, ballBitmaps[2 * (colour - 1)], 30, 30, cellLeft, cellTop, keyBlack);
     }
     const std::int32_t letter = v.boardLetters[cellIndex];
     if (letter >= 1 && letter <= 7) {
-      DrawKeyedCell(fieldDC, letterCoinBitmaps[letter], cellLeft, cellTop, keyPink);
+      BlitKeyed(fieldDC, letterCoinBitmaps[letter], 30, 30, cellLeft, cellTop, keyPink);
     }
   }
 }
 
 void GreyOutBoardCells(HDC screenDC, HDC fieldDC, HDC tileDC) {
-  const std::int32_t f = DeviceFactor();
-  const std::int32_t size = 30 * f;
   // One context holds the grey ball for all 36 copies.
   HBITMAP grey = ballBitmaps[12];
   HDC ballDC = grey != nullptr ? CreateCompatibleDC(screenDC) : nullptr;
@@ -81,8 +72,7 @@ void GreyOutBoardCells(HDC screenDC, HDC fieldDC, HDC tileDC) {
     }
     if (ballDC == nullptr) continue;
     for (std::int32_t column = 0; column < 6; ++column) {
-      TransparentImage(fieldDC, (18 + 30 * column) * f, y * f, size, size, ballDC, 0, 0, size, size,
-                       RGB(keyBlack.red, keyBlack.green, keyBlack.blue));
+      BlitDcRectKeyed(fieldDC, ballDC, 0, 0, 18 + 30 * column, y, 30, 30, keyBlack);
     }
   }
   if (ballDC != nullptr) {

@@ -27,18 +27,6 @@ bool ShowsTopBar() { return IsPortrait() || IsSquare320(); }
 
 HBITMAP SpeakerBitmap() { return gameVariables.soundOn == 1 ? soundOnBitmap : soundOffBitmap; }
 
-void Keyed(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, std::int32_t x,
-           std::int32_t y, KeyColour key) {
-  const std::int32_t f = DeviceFactor();
-  BlitTransparent(dc, picture, width * f, height * f, x, y, key.red, key.green, key.blue);
-}
-
-void KeyedOnScreen(HDC screenDC, HBITMAP picture, std::int32_t width, std::int32_t height,
-                   std::int32_t x, std::int32_t y, KeyColour key) {
-  BlitTransparentCentredScaled(screenDC, picture, width, height, x, y, key.red, key.green,
-                               key.blue);
-}
-
 // The margin pictures are 480 x 80 (80 x 480) pixels in both sets and
 // always fill 240 x 40 (40 x 240) design units.
 void DrawMargins(HDC screenDC) {
@@ -65,9 +53,9 @@ void DrawIcons(HDC dc, std::int32_t dy, bool centred) {
   for (std::int32_t i = 0; i < 3; ++i) {
     const std::int32_t x = iconAnchorX - 36 + 18 * i;
     if (centred) {
-      KeyedOnScreen(dc, icons[i], 17, 17, x, iconAnchorY + dy, keyPink);
+      BlitKeyedCentred(dc, icons[i], 17, 17, x, iconAnchorY + dy, keyPink);
     } else {
-      Keyed(dc, icons[i], 17, 17, x, iconAnchorY + dy, keyPink);
+      BlitKeyed(dc, icons[i], 17, 17, x, iconAnchorY + dy, keyPink);
     }
   }
 }
@@ -134,7 +122,7 @@ void BuildGameScreen(HWND, HDC screenDC, HDC fieldDC, HDC tileDC, HDC, HDC, HDC 
   SelectObject(canvasDC, canvasPrevious);
   DeleteDC(canvasDC);
 
-  if (IsSmallSquare()) KeyedOnScreen(screenDC, smallGameButtonsBitmap, 24, 12, 216, 0, keyPink);
+  if (IsSmallSquare()) BlitKeyedCentred(screenDC, smallGameButtonsBitmap, 24, 12, 216, 0, keyPink);
   DrawWordStrip(screenDC, wordStripDC);
   RollAndDrawPaintPot(screenDC);
   DrawLevelBadge(screenDC);
@@ -149,8 +137,8 @@ void BuildGameScreen(HWND, HDC screenDC, HDC fieldDC, HDC tileDC, HDC, HDC, HDC 
   }
   if (v.gameMode == GameHeat) ChooseHotPipes(screenDC, fieldDC);
   if (v.gameMode == GameChroma) {
-    KeyedOnScreen(screenDC, colourWheelIconBitmap, 20, 20, screenShiftX + 216, screenShiftY + 216,
-                  keyDarkGrey);
+    BlitKeyedCentred(screenDC, colourWheelIconBitmap, 20, 20, screenShiftX + 216,
+                     screenShiftY + 216, keyDarkGrey);
   }
 
   HGDIOBJ previousFont = SelectObject(screenDC, helpFont);
@@ -177,8 +165,8 @@ void RepaintGameChrome(HWND, HDC screenDC, HDC, HDC, HDC, HDC, HDC reserveTubeDC
   }
   if (ShowsTopBar()) BlitBitmapCentred(screenDC, gameTopBarBitmap, 240, 31, canvasShiftX, 0);
   // The overlay's windows are keyed, so the pot and the tube show through.
-  KeyedOnScreen(screenDC, gameSideColumnOverlayBitmap, 24, 216, canvasShiftX + 216,
-                31 - canvasShiftY, keyMagenta);
+  BlitKeyedCentred(screenDC, gameSideColumnOverlayBitmap, 24, 216, canvasShiftX + 216,
+                   31 - canvasShiftY, keyMagenta);
   BlitBitmapCentred(screenDC, gameBottomPanelBitmap, 240, 73, canvasShiftX, 247 - canvasShiftY);
   if ((v.gameMode == GameHard || v.gameMode == GamePanic) && ShowsTopBar()) {
     BlitBitmapCentred(screenDC, DripPotFrame(play.dripFrame), 19, 24, canvasShiftX + 217,
@@ -192,7 +180,7 @@ void RepaintGameChrome(HWND, HDC screenDC, HDC, HDC, HDC, HDC, HDC reserveTubeDC
                screenShiftY + 216 + centreOffsetY, 30, 25);
   }
   if (IsSmallSquare()) {
-    KeyedOnScreen(screenDC, smallGameButtonsBitmap, 24, 12, 216, 0, keyPink);
+    BlitKeyedCentred(screenDC, smallGameButtonsBitmap, 24, 12, 216, 0, keyPink);
   } else {
     DrawIcons(screenDC, 0, true);
   }
@@ -202,7 +190,7 @@ void RepaintGameChrome(HWND, HDC screenDC, HDC, HDC, HDC, HDC, HDC reserveTubeDC
              92 - canvasShiftY + centreOffsetY, 13, 116);
   DrawLevelBadge(screenDC);
   if (v.gameMode == GameChroma) {
-    KeyedOnScreen(screenDC, colourWheelIconBitmap, 20, 20, canvasShiftX + 216, 247 - canvasShiftY,
-                  keyDarkGrey);
+    BlitKeyedCentred(screenDC, colourWheelIconBitmap, 20, 20, canvasShiftX + 216,
+                     247 - canvasShiftY, keyDarkGrey);
   }
 }

@@ -25,12 +25,6 @@ namespace {
 
 constexpr std::int32_t NoBoardCursor = 500;
 
-void Keyed(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, std::int32_t x,
-           std::int32_t y, KeyColour key) {
-  const std::int32_t f = DeviceFactor();
-  BlitTransparent(dc, picture, width * f, height * f, x, y, key.red, key.green, key.blue);
-}
-
 }  // namespace
 
 void PaintGameScreen(HWND window, HDC screenDC) {
@@ -66,8 +60,7 @@ void PaintGameScreen(HWND window, HDC screenDC) {
 
   if (soundIconDirty > 0) {
     HBITMAP speaker = gameVariables.soundOn == 1 ? soundOnBitmap : soundOffBitmap;
-    BlitTransparentCentredScaled(screenDC, speaker, 17, 17, iconAnchorX - 36, iconAnchorY,
-                                 keyPink.red, keyPink.green, keyPink.blue);
+    BlitKeyedCentred(screenDC, speaker, 17, 17, iconAnchorX - 36, iconAnchorY, keyPink);
     soundIconDirty = 0;
   }
 
@@ -88,7 +81,7 @@ void PaintGameScreen(HWND window, HDC screenDC) {
   }
 
   if (play.wordBonusFrame > 0) {
-    Keyed(fieldDC, wordBonusBannerBitmap, 150, 38, 33, 90, keyGrey);
+    BlitKeyed(fieldDC, wordBonusBannerBitmap, 150, 38, 33, 90, keyGrey);
     if (play.wordBonusFrame >= 24) {
       play.wordBonusFrame = 0;
       DrawBoardBalls(window, screenDC, fieldDC);
@@ -125,7 +118,7 @@ void PaintGameScreen(HWND window, HDC screenDC) {
   // board stand for no cursor.
   if (gameVariables.useKeys == 1 && keyCursor >= 0 && keyCursor < BoardCells) {
     LocateCursorCell(keyCursor);
-    Keyed(fieldDC, cursorFrameBitmap, 30, 30, cursorLeft, cursorTop, keyPink);
+    BlitKeyed(fieldDC, cursorFrameBitmap, 30, 30, cursorLeft, cursorTop, keyPink);
   }
 
   BlitDcRect(screenDC, fieldDC, 0, 0, screenShiftX + centreOffsetX, screenShiftY + centreOffsetY,

@@ -30,8 +30,7 @@ void DrawWordStrip(HDC screenDC, HDC wordStripDC) {
         gameVariables.wordSlots[p] == 0 ? dimLetterCoinBitmaps[letter] : letterCoinBitmaps[letter];
     // Each coin sits in the middle of a keyed 30 x 30 square, so drawing
     // the square at -6 shows the coin at 13 (p - 1) of the strip.
-    BlitTransparent(wordStripDC, coin, 30 * f, 30 * f, -6 + 13 * (p - 1), -6, keyPink.red,
-                    keyPink.green, keyPink.blue);
+    BlitKeyed(wordStripDC, coin, 30, 30, -6 + 13 * (p - 1), -6, keyPink);
   }
   BlitDcRect(screenDC, wordStripDC, 0, 0, canvasShiftX + 9 + centreOffsetX,
              247 - canvasShiftY + centreOffsetY, 122, 18);

@@ -14,7 +14,7 @@
 namespace host {
 
 enum class ResourceType : std::uint16_t {
-  Bitmap = 2,       // a picture record (below)
+  Bitmap = 2,       // a ResourcePicture (below)
   Icon = 3,         // PNG bytes
   Accelerator = 9,  // AcceleratorEntry records
   GroupIcon = 14,   // uint16 count, then that many uint16 icon identifiers
@@ -33,25 +33,23 @@ struct AcceleratorEntry {
   WORD command;
 };
 
-// A picture record: this header, then width x height pixels as native
-// 32-bit words 0x00RRGGBB (the top byte zero), rows from the top, no
-// padding. The generator writes the pixels of each picture 16-byte aligned,
-// the way the drawing library reads them in place.
-struct PictureHeader {
-  char magic[4];  // kPictureMagic
-  std::uint32_t width;
-  std::uint32_t height;
-  std::uint32_t reserved;  // 0
+// A picture: width x height pixels, each a native 32-bit word 0x00RRGGBB
+// (the top byte zero), rows from the top, no padding. The drawing library
+// reads the pixels in place.
+struct ResourcePicture {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::span<const std::uint32_t> pixels;
 };
-inline constexpr char kPictureMagic[4] = {'S', 'W', 'P', 'X'};
 
 struct ResourceEntry {
   ResourceType type;
-  std::uint32_t id;        // 0 for a named custom resource
-  const char* customType;  // Custom only, e.g. "CEUX"
-  const char* name;        // Custom only, e.g. "HI_RES_AWARE"
-  const std::uint8_t* data;
+  std::uint32_t id;          // 0 for a named custom resource
+  const char* customType;    // Custom only, e.g. "CEUX"
+  const char* name;          // Custom only, e.g. "HI_RES_AWARE"
+  const std::uint8_t* data;  // the bytes of every type but Bitmap
   std::size_t size;
+  ResourcePicture picture = {};  // Bitmap only
 };
 
 void SetResourceTable(std::span<const ResourceEntry> table);

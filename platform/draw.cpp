@@ -19,7 +19,7 @@ std::int32_t DeviceY(std::int32_t y, bool centred) {
 }
 std::int32_t DeviceSize(std::int32_t size) { return size * DeviceFactor(); }
 
-COLORREF Colour(std::int32_t red, std::int32_t green, std::int32_t blue) {
+COLORREF ColourRef(std::int32_t red, std::int32_t green, std::int32_t blue) {
   return RGB(red, green, blue);
 }
 
@@ -48,11 +48,18 @@ void Stretch(HDC dc, HBITMAP picture, std::int32_t sourceWidth, std::int32_t sou
   });
 }
 
-void Keyed(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, std::int32_t x,
-           std::int32_t y, std::int32_t keyRed, std::int32_t keyGreen, std::int32_t keyBlue) {
+// Every keyed copy: device pixels.
+void Keyed(HDC target, HDC source, std::int32_t sourceX, std::int32_t sourceY, std::int32_t x,
+           std::int32_t y, std::int32_t width, std::int32_t height, Colour key) {
+  TransparentImage(target, x, y, width, height, source, sourceX, sourceY, width, height,
+                   ColourRef(key.red, key.green, key.blue));
+}
+
+void KeyedPicture(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, bool centred,
+                  std::int32_t x, std::int32_t y, Colour key) {
   WithPicture(dc, picture, [&](HDC memory) {
-    TransparentImage(dc, x, y, width, height, memory, 0, 0, width, height,
-                     Colour(keyRed, keyGreen, keyBlue));
+    Keyed(dc, memory, 0, 0, DeviceX(x, centred), DeviceY(y, centred), DeviceSize(width),
+          DeviceSize(height), key);
   });
 }
 
@@ -62,8 +69,8 @@ void Fill(HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue, bool 
           std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
           bool whole = false) {
   const std::int32_t past = whole ? 1 : 0;
-  HBRUSH brush = CreateSolidBrush(Colour(red, green, blue));
-  HPEN pen = CreatePen(PS_NULL, 1, Colour(red, green, blue));
+  HBRUSH brush = CreateSolidBrush(ColourRef(red, green, blue));
+  HPEN pen = CreatePen(PS_NULL, 1, ColourRef(red, green, blue));
   HGDIOBJ previousBrush = SelectObject(dc, brush);
   HGDIOBJ previousPen = SelectObject(dc, pen);
   Rectangle(dc, DeviceX(left, centred), DeviceY(top, centred), DeviceX(right, centred) + past,
@@ -78,12 +85,12 @@ void Text(HDC dc, const char16_t* text, std::int32_t red, std::int32_t green, st
           std::int32_t backRed, std::int32_t backGreen, std::int32_t backBlue, bool centred,
           std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
           bool transparent, std::uint16_t format) {
-  SetTextColor(dc, Colour(red, green, blue));
+  SetTextColor(dc, ColourRef(red, green, blue));
   if (transparent) {
     SetBkMode(dc, TRANSPARENT);
   } else {
     SetBkMode(dc, OPAQUE);
-    SetBkColor(dc, Colour(backRed, backGreen, backBlue));
+    SetBkColor(dc, ColourRef(backRed, backGreen, backBlue));
   }
   RECT box{DeviceX(left, centred), DeviceY(top, centred), DeviceX(right, centred),
            DeviceY(bottom, centred)};
@@ -135,7 +142,7 @@ std::int32_t FittedText(HDC dc, HFONT font, const char16_t* text, std::int32_t r
   SelectObject(dc, fit.font);
   TEXTMETRICW used;
   GetTextMetricsW(dc, &used);
-  SetTextColor(dc, Colour(red, green, blue));
+  SetTextColor(dc, ColourRef(red, green, blue));
   SetBkMode(dc, TRANSPARENT);
   RECT box{DeviceX(left, centred), DeviceY(top, centred) + own.tmAscent - used.tmAscent,
            DeviceX(right, centred), DeviceY(bottom, centred)};
@@ -165,7 +172,7 @@ void Button(HDC dc, const char16_t* text, bool centred, std::int32_t x, std::int
             std::int32_t fillBlue, std::int32_t textRed, std::int32_t textGreen,
             std::int32_t textBlue) {
   HPEN pen = CreatePen(PS_SOLID, 2 * DeviceFactor(), RGB(0, 0, 0));
-  HBRUSH brush = CreateSolidBrush(Colour(fillRed, fillGreen, fillBlue));
+  HBRUSH brush = CreateSolidBrush(ColourRef(fillRed, fillGreen, fillBlue));
   HGDIOBJ previousPen = SelectObject(dc, pen);
   HGDIOBJ previousBrush = SelectObject(dc, brush);
   RECT box{DeviceX(x, centred), DeviceY(y, centred), DeviceX(x + width, centred),
@@ -173,7 +180,7 @@ void Button(HDC dc, const char16_t* text, bool centred, std::int32_t x, std::int
   RoundRect(dc, box.left, box.top, box.right, box.bottom, DeviceSize(cornerWidth),
             DeviceSize(cornerHeight));
   HGDIOBJ previousFont = SelectObject(dc, textFont);
-  SetTextColor(dc, Colour(textRed, textGreen, textBlue));
+  SetTextColor(dc, ColourRef(textRed, textGreen, textBlue));
   SetBkMode(dc, TRANSPARENT);
   DrawTextW(dc, text, -1, &box, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
   SelectObject(dc, previousFont);
@@ -208,30 +215,27 @@ void StretchBitmapCentred(HDC dc, HBITMAP picture, std::int32_t sourceWidth,
           height);
 }
 
-void BlitTransparent(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height,
-                     std::int32_t x, std::int32_t y, std::int32_t keyRed, std::int32_t keyGreen,
-                     std::int32_t keyBlue) {
-  Keyed(dc, picture, width, height, DeviceX(x, false), DeviceY(y, false), keyRed, keyGreen,
-        keyBlue);
+void BlitKeyed(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, std::int32_t x,
+               std::int32_t y, Colour key) {
+  KeyedPicture(dc, picture, width, height, false, x, y, key);
 }
 
-void BlitTransparentCentred(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height,
-                            std::int32_t x, std::int32_t y, std::int32_t keyRed,
-                            std::int32_t keyGreen, std::int32_t keyBlue) {
-  Keyed(dc, picture, width, height, DeviceX(x, true), DeviceY(y, true), keyRed, keyGreen, keyBlue);
-}
-
-void BlitTransparentCentredScaled(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height,
-                                  std::int32_t x, std::int32_t y, std::int32_t keyRed,
-                                  std::int32_t keyGreen, std::int32_t keyBlue) {
-  Keyed(dc, picture, DeviceSize(width), DeviceSize(height), DeviceX(x, true), DeviceY(y, true),
-        keyRed, keyGreen, keyBlue);
+void BlitKeyedCentred(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height,
+                      std::int32_t x, std::int32_t y, Colour key) {
+  KeyedPicture(dc, picture, width, height, true, x, y, key);
 }
 
 void BlitDcRect(HDC target, HDC source, std::int32_t sourceX, std::int32_t sourceY, std::int32_t x,
                 std::int32_t y, std::int32_t width, std::int32_t height) {
   BitBlt(target, DeviceX(x, false), DeviceY(y, false), DeviceSize(width), DeviceSize(height),
          source, DeviceX(sourceX, false), DeviceY(sourceY, false), SRCCOPY);
+}
+
+void BlitDcRectKeyed(HDC target, HDC source, std::int32_t sourceX, std::int32_t sourceY,
+                     std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                     Colour key) {
+  Keyed(target, source, DeviceX(sourceX, false), DeviceY(sourceY, false), DeviceX(x, false),
+        DeviceY(y, false), DeviceSize(width), DeviceSize(height), key);
 }
 
 void FillColourRect(HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
@@ -253,7 +257,7 @@ void FillWholeRectCentred(HDC dc, std::int32_t red, std::int32_t green, std::int
 
 void DrawLineCentred(HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
                      std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  HPEN pen = CreatePen(PS_SOLID, DeviceFactor(), Colour(red, green, blue));
+  HPEN pen = CreatePen(PS_SOLID, DeviceFactor(), ColourRef(red, green, blue));
   HGDIOBJ previous = SelectObject(dc, pen);
   const POINT points[2] = {{DeviceX(x1, true), DeviceY(y1, true)},
                            {DeviceX(x2, true), DeviceY(y2, true)}};
@@ -357,8 +361,8 @@ void DrawRoundRectCentredDevice(HDC dc, std::int32_t penWidth, std::int32_t x, s
                                 std::int32_t fillGreen, std::int32_t fillBlue) {
   const std::int32_t f = DeviceFactor();
   const std::int32_t pixels = penWidth * f < 1 ? 1 : penWidth * f;
-  HPEN pen = CreatePen(PS_SOLID, pixels, Colour(penRed, penGreen, penBlue));
-  HBRUSH brush = CreateSolidBrush(Colour(fillRed, fillGreen, fillBlue));
+  HPEN pen = CreatePen(PS_SOLID, pixels, ColourRef(penRed, penGreen, penBlue));
+  HBRUSH brush = CreateSolidBrush(ColourRef(fillRed, fillGreen, fillBlue));
   HGDIOBJ previousPen = SelectObject(dc, pen);
   HGDIOBJ previousBrush = SelectObject(dc, brush);
   const std::int32_t left = x + centreOffsetX * f;

@@ -2,17 +2,17 @@
 //
 // Positions are design units, converted to device pixels by the layout's
 // factor f (2 on the double-size layouts, 1 otherwise); the Centred twins
-// add the centring offsets first. Sizes passed to StretchBitmap*,
-// BlitTransparent and BlitTransparentCentred are device pixels as passed;
-// every value of DrawRoundRectCentredDevice is device pixels. Colours are
-// three components 0..255. Every object a primitive creates or selects is
-// released before it returns; nothing stays selected in the caller's
-// context.
+// add the centring offsets first. Sizes passed to StretchBitmap* are device
+// pixels as passed; every value of DrawRoundRectCentredDevice is device
+// pixels. Colours are three components 0..255. Every object a primitive
+// creates or selects is released before it returns; nothing stays selected
+// in the caller's context.
 #pragma once
 
 #include <cstdint>
 
 #include "host/types.h"
+#include "platform/colour.h"
 
 // Whole pictures, copied from their origin.
 void BlitBitmap(host::HDC dc, host::HBITMAP picture, std::int32_t width, std::int32_t height,
@@ -25,21 +25,20 @@ void StretchBitmap(host::HDC dc, host::HBITMAP picture, std::int32_t sourceWidth
 void StretchBitmapCentred(host::HDC dc, host::HBITMAP picture, std::int32_t sourceWidth,
                           std::int32_t sourceHeight, std::int32_t x, std::int32_t y,
                           std::int32_t width, std::int32_t height);
-void BlitTransparent(host::HDC dc, host::HBITMAP picture, std::int32_t width, std::int32_t height,
-                     std::int32_t x, std::int32_t y, std::int32_t keyRed, std::int32_t keyGreen,
-                     std::int32_t keyBlue);
-void BlitTransparentCentred(host::HDC dc, host::HBITMAP picture, std::int32_t width,
-                            std::int32_t height, std::int32_t x, std::int32_t y,
-                            std::int32_t keyRed, std::int32_t keyGreen, std::int32_t keyBlue);
-// As BlitTransparentCentred, with width and height in design units.
-void BlitTransparentCentredScaled(host::HDC dc, host::HBITMAP picture, std::int32_t width,
-                                  std::int32_t height, std::int32_t x, std::int32_t y,
-                                  std::int32_t keyRed, std::int32_t keyGreen, std::int32_t keyBlue);
+// Keyed pictures: the pixels of the key colour are left out.
+void BlitKeyed(host::HDC dc, host::HBITMAP picture, std::int32_t width, std::int32_t height,
+               std::int32_t x, std::int32_t y, Colour key);
+void BlitKeyedCentred(host::HDC dc, host::HBITMAP picture, std::int32_t width, std::int32_t height,
+                      std::int32_t x, std::int32_t y, Colour key);
 
 // A rectangle from one context to another; all eight values design units,
-// no offsets (copies out of the off-screen surfaces).
+// no offsets (copies out of the off-screen surfaces). The keyed twin leaves
+// out the source's pixels of the key colour.
 void BlitDcRect(host::HDC target, host::HDC source, std::int32_t sourceX, std::int32_t sourceY,
                 std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height);
+void BlitDcRectKeyed(host::HDC target, host::HDC source, std::int32_t sourceX, std::int32_t sourceY,
+                     std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                     Colour key);
 
 // Solid rectangles with an invisible pen, which leaves the rectangle's last
 // device column and row unpainted.

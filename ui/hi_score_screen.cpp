@@ -92,7 +92,7 @@ void DrawBackground(HDC dc, std::int32_t f) {
 
 // A square-cornered box with an outline `pen` design units wide; design
 // units converted here, as the rounded-box primitive takes device pixels.
-void DrawOutlinedBox(HDC dc, std::int32_t pen, const ModeColour& outline, const ModeColour& fill,
+void DrawOutlinedBox(HDC dc, std::int32_t pen, const Colour& outline, const Colour& fill,
                      std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
                      std::int32_t f) {
   DrawRoundRectCentredDevice(dc, pen, x * f, y * f, width * f, height * f, 0, 0, outline.red,
@@ -150,26 +150,24 @@ void PaintHighScoreScreen(HWND, HDC screenDC) {
 
   DrawBackground(screenDC, f);
   for (std::int32_t k = 0; k < 5; ++k) {
-    BlitTransparentCentred(screenDC, ballBitmaps[2 * k], 30 * f, 30 * f, iconAnchorX + 30 * k,
-                           iconAnchorY, keyBlack.red, keyBlack.green, keyBlack.blue);
+    BlitKeyedCentred(screenDC, ballBitmaps[2 * k], 30, 30, iconAnchorX + 30 * k, iconAnchorY,
+                     keyBlack);
   }
   if (known) {
-    const ModeColour& colour = hiScoreModeColours[static_cast<std::size_t>(m)];
+    const Colour& colour = hiScoreModeColours[static_cast<std::size_t>(m)];
     DrawOutlinedBox(screenDC, 1, hiScoreModeColours[0], colour, iconAnchorX + 10 + 30 * (m - 1),
                     iconAnchorY + 10, 10, 10, f);
     DrawOutlinedBox(screenDC, 2, colour, hiScoreModeColours[0], layout.frameX, layout.frameY,
                     layout.frameWidth, layout.frameHeight, f);
   }
   BlitBitmapCentred(screenDC, resetButtonBitmap, 50, 17, 0, 0);
-  const KeyColour exportKey = doubled ? keyListPink : keyPink;
-  BlitTransparentCentred(screenDC, exportButtonBitmap, 30 * f, 32 * f, 2, iconAnchorY,
-                         exportKey.red, exportKey.green, exportKey.blue);
+  BlitKeyedCentred(screenDC, exportButtonBitmap, 30, 32, 2, iconAnchorY,
+                   doubled ? keyListPink : keyPink);
   if (known) {
-    const KeyColour titleKey = doubled ? keyDarkGrey : keyPink;
     const std::int32_t width = resid::kModeTitleWidths[static_cast<std::size_t>(m - 1)];
     const std::int32_t x = (m == GameChroma ? 23 : 28) + layout.dx;
-    BlitTransparentCentred(screenDC, modeTitleBitmaps[m], width * f, 40 * f, x, 31, titleKey.red,
-                           titleKey.green, titleKey.blue);
+    BlitKeyedCentred(screenDC, modeTitleBitmaps[m], width, 40, x, 31,
+                     doubled ? keyDarkGrey : keyPink);
     const HiScoreTable* table = HiScoreTableForMode(m);
     for (std::int32_t i = 0; i < HiScoreEntries; ++i) {
       DrawRow(screenDC, table->entries[i], i + 1, layout.dx,

@@ -12,11 +12,10 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/colour.h"
+
 // Tab dot and list frame colour by GameMode 1..5 (element 0 unused).
-struct ModeColour {
-  std::int32_t red, green, blue;
-};
-inline constexpr std::array<ModeColour, 6> hiScoreModeColours{{
+inline constexpr std::array<Colour, 6> hiScoreModeColours{{
     {0, 0, 0},
     {255, 0, 0},
     {255, 255, 0},

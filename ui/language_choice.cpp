@@ -46,19 +46,13 @@ void Fill(HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue, std::
   FillColourRectCentred(dc, red, green, blue, left, top, right, bottom);
 }
 
-void Keyed(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, std::int32_t x,
-           std::int32_t y) {
-  BlitTransparentCentredScaled(dc, picture, width, height, x, y, keyListPink.red, keyListPink.green,
-                               keyListPink.blue);
-}
-
 void DrawListFrame(HDC dc, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
-  Keyed(dc, listTopLeftBitmap, 15, 4, x, y);
-  Keyed(dc, listTopRightBitmap, 15, 4, x + w - 15, y);
+  BlitKeyedCentred(dc, listTopLeftBitmap, 15, 4, x, y, keyListPink);
+  BlitKeyedCentred(dc, listTopRightBitmap, 15, 4, x + w - 15, y, keyListPink);
   Fill(dc, 0, 0, 0, x + 15, y, x + w - 15, y + 2);
   Fill(dc, 255, 255, 255, x + 15, y + 2, x + w - 15, y + 4);
-  Keyed(dc, listBottomLeftBitmap, 15, 4, x, y + h);
-  Keyed(dc, listBottomRightBitmap, 15, 4, x + w - 15, y + h);
+  BlitKeyedCentred(dc, listBottomLeftBitmap, 15, 4, x, y + h, keyListPink);
+  BlitKeyedCentred(dc, listBottomRightBitmap, 15, 4, x + w - 15, y + h, keyListPink);
   Fill(dc, 0, 0, 0, x + 15, y + h + 3, x + w - 15, y + h + 4);
   Fill(dc, 255, 255, 255, x + 15, y + h, x + w - 15, y + h + 3);
   Fill(dc, 0, 0, 0, x, y + 4, x + 2, y + h);
@@ -84,10 +78,10 @@ void DrawRow(HDC dc, std::int32_t k, bool selected, std::int32_t x, std::int32_t
     return;
   }
   if (k == 0) {
-    Keyed(dc, listFirstRowLeftBitmap, 4, 23, x, y);
+    BlitKeyedCentred(dc, listFirstRowLeftBitmap, 4, 23, x, y, keyListPink);
     Highlight(dc, x + 4, y + 2, x + w - 5, y + 23);
   } else if (k == count - 1) {
-    Keyed(dc, listLastRowLeftBitmap, 4, 21, x, top + 3);
+    BlitKeyedCentred(dc, listLastRowLeftBitmap, 4, 21, x, top + 3, keyListPink);
     Highlight(dc, x + 4, top + 3, x + w - 5, top + 23);
   } else {
     Highlight(dc, x + 2, top + 3, x + w - 5, top + 23);
@@ -95,7 +89,7 @@ void DrawRow(HDC dc, std::int32_t k, bool selected, std::int32_t x, std::int32_t
   DrawTextBoxCentred(dc, languageNames[k], 255, 255, 255, HighlightRed, HighlightGreen,
                      HighlightBlue, x + 5, top + 4, x + w - 5, top + 24, false, DT_LEFT | DT_TOP);
   if (k == 0) {
-    Keyed(dc, listFirstRowRightBitmap, 5, 23, x + w - 5, y);
+    BlitKeyedCentred(dc, listFirstRowRightBitmap, 5, 23, x + w - 5, y, keyListPink);
   } else if (k == count - 1) {
     BlitBitmapCentred(dc, listLastRowRightBitmap, 5, 21, x + w - 5, top + 3);
   } else {

@@ -20,9 +20,6 @@ using namespace host;
 
 namespace {
 
-struct Colour {
-  std::int32_t red, green, blue;
-};
 constexpr Colour kBlack{0, 0, 0};
 constexpr Colour kRed{255, 0, 0};
 constexpr Colour kBlue{0, 0, 255};
@@ -56,13 +53,6 @@ void Opaque(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, st
   BlitBitmap(dc, picture, width, height, x, y);
 }
 
-// Keyed pictures: design position, design size scaled to device pixels.
-void Keyed(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, std::int32_t x,
-           std::int32_t y, const KeyColour& key) {
-  const std::int32_t f = DeviceFactor();
-  BlitTransparent(dc, picture, width * f, height * f, x, y, key.red, key.green, key.blue);
-}
-
 HBITMAP Ball(std::int32_t index) { return ballBitmaps[index]; }
 
 HBITMAP MulticolourBall() {
@@ -91,16 +81,16 @@ void DemonstrationRow(HDC dc, std::int32_t heat, HBITMAP first, HBITMAP middle, 
   Balls(dc, 28, first, middle, last);
 }
 
-void RedSplat(HDC dc, std::int32_t x) { Keyed(dc, helpSplatBitmap, 30, 30, x, kRowY, keyWhite); }
+void RedSplat(HDC dc, std::int32_t x) {
+  BlitKeyed(dc, helpSplatBitmap, 30, 30, x, kRowY, keyWhite);
+}
 
 // The yellow splat: the part (30, 90)-(60, 120) of the first splat sheet.
 void YellowSplat(HDC dc, std::int32_t x) {
   if (splatSheetBitmaps[0] == nullptr) return;
-  const std::int32_t f = DeviceFactor();
   HDC memory = CreateCompatibleDC(dc);
   HGDIOBJ previous = SelectObject(memory, splatSheetBitmaps[0]);
-  TransparentImage(dc, x * f, kRowY * f, 30 * f, 30 * f, memory, 30 * f, 90 * f, 30 * f, 30 * f,
-                   RGB(keyWhite.red, keyWhite.green, keyWhite.blue));
+  BlitDcRectKeyed(dc, memory, 30, 90, x, kRowY, 30, 30, keyWhite);
   SelectObject(memory, previous);
   DeleteDC(memory);
 }
@@ -116,7 +106,7 @@ void WordRow(HDC dc) {
   constexpr std::int32_t codes[9] = {1, 2, 3, 4, 5, 6, 2, 7, 7};
   for (std::int32_t k = 0; k < 9; ++k) {
     HBITMAP coin = k == 0 ? letterCoinBitmaps[codes[k]] : dimLetterCoinBitmaps[codes[k]];
-    Keyed(dc, coin, 30, 30, 10 + 20 * k, 150, keyPink);
+    BlitKeyed(dc, coin, 30, 30, 10 + 20 * k, 150, keyPink);
   }
 }
 
@@ -185,7 +175,7 @@ void EasyPictures(HDC dc, std::int32_t page) {
       Balls(dc, 28, Ball(kRedBall), Ball(kBlueBall), Ball(kRedBall));
       LeftPipe(dc, kCool, 10);
       RedSplat(dc, 58);
-      Keyed(dc, letterCoinBitmaps[1], 30, 30, 28, kRowY, keyPink);
+      BlitKeyed(dc, letterCoinBitmaps[1], 30, 30, 28, kRowY, keyPink);
       break;
     default:
       WordRow(dc);
@@ -289,7 +279,7 @@ void ChromaPictures(HDC dc, std::int32_t page) {
   } else {
     const std::int32_t f = DeviceFactor();
     StretchBitmap(dc, colourWheelBitmap, 116, 122, 14, 40, 116 * f, 122 * f);
-    Keyed(dc, colourWheelIconBitmap, 20, 20, 210, 145, keyDarkGrey);
+    BlitKeyed(dc, colourWheelIconBitmap, 20, 20, 210, 145, keyDarkGrey);
   }
 }
 
@@ -325,9 +315,8 @@ void PaintModeHelpOverlay(HWND window, HDC screenDC) {
   const bool known = mode >= GameEasy && mode <= GameChroma;
   DrawOverlayPanelFrame(screenDC, known ? kHelpTitles[mode] : u"", 255, 255, 255);
 
-  const std::int32_t f = DeviceFactor();
-  BlitTransparent(screenDC, gameVariables.helpEnabled == 1 ? checkBoxCheckedBitmap : checkBoxBitmap,
-                  19 * f, 16 * f, 10, 182, keyPink.red, keyPink.green, keyPink.blue);
+  BlitKeyed(screenDC, gameVariables.helpEnabled == 1 ? checkBoxCheckedBitmap : checkBoxBitmap, 19,
+            16, 10, 182, keyPink);
   if (overlayStep == 0) {
     SetTimer(window, MainTimerId, HelpSlideMs, nullptr);
     overlayStep = 1;

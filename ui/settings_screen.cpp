@@ -19,9 +19,6 @@ using namespace host;
 
 namespace {
 
-struct Colour {
-  std::int32_t red, green, blue;
-};
 constexpr Colour PageColour{222, 223, 222};
 constexpr Colour TitleBandColour{198, 199, 198};
 constexpr Colour FrameColour{57, 56, 57};
@@ -63,8 +60,7 @@ void Label(HDC dc, const TextPlace& place, const Colour& c, std::int32_t r) {
 }
 
 void CheckBox(HDC dc, bool ticked, std::int32_t x, std::int32_t y) {
-  BlitTransparentCentredScaled(dc, ticked ? checkBoxCheckedBitmap : checkBoxBitmap, 19, 16, x, y,
-                               keyPink.red, keyPink.green, keyPink.blue);
+  BlitKeyedCentred(dc, ticked ? checkBoxCheckedBitmap : checkBoxBitmap, 19, 16, x, y, keyPink);
 }
 
 void Button(HDC dc, const char16_t* text, bool selected, std::int32_t x, std::int32_t y,
@@ -221,8 +217,7 @@ void DrawLanguageDropDown(HDC screenDC, std::int32_t language) {
     list.selected = language;
     list.textWidth = 84;
   }
-  BlitTransparentCentredScaled(screenDC, dropDownArrowBitmap, 15, 8, list.anchorX, list.anchorY,
-                               keyPink.red, keyPink.green, keyPink.blue);
+  BlitKeyedCentred(screenDC, dropDownArrowBitmap, 15, 8, list.anchorX, list.anchorY, keyPink);
   // A stored language outside the seven names shows an empty field.
   if (list.selected < 0 || list.selected >= LanguageCount) return;
   HGDIOBJ previous = SelectObject(screenDC, textFont);

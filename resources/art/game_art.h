@@ -18,6 +18,7 @@ inline constexpr Rgb kCellBase{26, 30, 70};     // empty cell
 inline constexpr Rgb kFrameMetal{70, 84, 120};  // board frame rail
 inline constexpr Rgb kOutline{20, 14, 40};      // dark outlines (and matte of outlined shapes)
 inline constexpr Rgb kReservePaint{40, 205, 230};
+inline constexpr Rgb kCoinRim{70, 44, 12};  // what the letter coins stand on
 // `BallColour` 1..7: red, yellow, blue, green, purple, orange, black (grey).
 Rgb BallColourRgb(int colour);
 

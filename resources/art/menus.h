@@ -20,12 +20,6 @@ namespace art {
 
 inline constexpr double kFaceInset = 3.0;  // design units
 
-// Key colours.
-inline constexpr Rgb kKeyPink{255, 204, 255};
-inline constexpr Rgb kKeyListPink{254, 203, 254};
-inline constexpr Rgb kKeyWhite{255, 255, 255};
-inline constexpr Rgb kKeyDarkGrey{100, 100, 100};
-
 // Colours the program draws around the pictures.
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kWhite{255, 255, 255};
@@ -35,6 +29,7 @@ inline constexpr Rgb kSettingsFrame{57, 56, 57};
 inline constexpr Rgb kHighlight{41, 134, 222};
 inline constexpr Rgb kPickerPage{255, 255, 204};
 inline constexpr Rgb kBoxBand{90, 100, 110};
+inline constexpr Rgb kHelpSplatMatte{60, 96, 220};
 
 // Faces of the controls.
 // The mode buttons by `GameMode` 1..5 at index mode - 1.

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
-
-#include "host/resource.h"
 
 namespace resgen {
 
@@ -88,21 +85,14 @@ Image RenderPicture(const art::Picture& picture, bool doubled) {
   return image;
 }
 
-std::vector<std::uint8_t> EncodePicture(const Image& image) {
-  host::PictureHeader header{};
-  std::memcpy(header.magic, host::kPictureMagic, sizeof header.magic);
-  header.width = static_cast<std::uint32_t>(image.width);
-  header.height = static_cast<std::uint32_t>(image.height);
+std::vector<std::uint32_t> EncodePicture(const Image& image) {
   const std::size_t count = static_cast<std::size_t>(image.width) * image.height;
-  std::vector<std::uint8_t> record(sizeof header + count * sizeof(std::uint32_t));
-  std::memcpy(record.data(), &header, sizeof header);
+  std::vector<std::uint32_t> pixels(count);
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint8_t* p = &image.rgb[i * 3];
-    const std::uint32_t pixel =
-        (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | std::uint32_t{p[2]};
-    std::memcpy(record.data() + sizeof header + i * sizeof pixel, &pixel, sizeof pixel);
+    pixels[i] = (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | std::uint32_t{p[2]};
   }
-  return record;
+  return pixels;
 }
 
 std::vector<std::uint8_t> EncodePngWithAlpha(int size, void (*draw)(cairo_t*, double)) {

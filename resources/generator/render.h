@@ -28,9 +28,8 @@ bool IsShared(const art::Picture& picture);
 // Draws the picture for the normal set (doubled false: scale 1) or the
 // double set (scale 2; a shared picture keeps its size).
 Image RenderPicture(const art::Picture& picture, bool doubled);
-// The picture record the program loads (host::PictureHeader, then the
-// pixels).
-std::vector<std::uint8_t> EncodePicture(const Image& image);
+// The pixels the program loads, as host::ResourcePicture holds them.
+std::vector<std::uint32_t> EncodePicture(const Image& image);
 // PNG bytes of a transparent ARGB drawing (the icons).
 std::vector<std::uint8_t> EncodePngWithAlpha(int size, void (*draw)(cairo_t*, double));
 

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ChromeRepaint, ::testing::Values(0, 3, 5, 8, 1
                          });
 
 // The board cell (row, column) on the 240 x 320 screen against `picture`.
-std::string CompareFieldCell(int cell, const Picture& picture, const KeyColour* key) {
+std::string CompareFieldCell(int cell, const Picture& picture, const Colour* key) {
   return Compare(InContext(fieldSurface.dc), 18 + 30 * (cell % 6), 18 + 30 * (cell / 6), picture, 0,
                  0, 30, 30, key);
 }

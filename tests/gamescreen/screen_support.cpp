@@ -86,7 +86,7 @@ Picture Read(HBITMAP bitmap) {
 }
 
 std::string Compare(const Shown& shown, int left, int top, const Picture& picture, int sourceX,
-                    int sourceY, int width, int height, const KeyColour* key) {
+                    int sourceY, int width, int height, const Colour* key) {
   if (picture.width == 0) return "no picture in the slot";
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {

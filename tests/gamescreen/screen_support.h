@@ -53,7 +53,7 @@ Picture Read(host::HBITMAP picture);
 // an empty string when everything matches.
 using Shown = std::function<host::COLORREF(int, int)>;
 std::string Compare(const Shown& shown, int left, int top, const Picture& picture, int sourceX,
-                    int sourceY, int width, int height, const KeyColour* key = nullptr);
+                    int sourceY, int width, int height, const Colour* key = nullptr);
 Shown OnScreen(const swirly::test::Device& device);
 Shown InContext(host::HDC dc);
 

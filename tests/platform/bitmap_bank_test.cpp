@@ -76,6 +76,46 @@ TEST_F(BankTest, EveryLayoutLoadsAFullBank) {
   }
 }
 
+// The slots hold the pictures of their identifiers in both sets: arrays by
+// their kinds' values, 1-based kinds from element 1.
+TEST_F(BankTest, EachSlotHoldsItsOwnPicture) {
+  struct Case {
+    HBITMAP* slot;
+    std::uint32_t normal, doubled;  // 0: no picture in that set
+    const char* what;
+  };
+  const Case cases[] = {
+      {&gameTopBarBitmap, 1000, 1500, "a single slot"},
+      {&wordStripBackgroundBitmap, 796, 796, "one picture for both sets"},
+      {&gameCornerBitmaps[1], 778, 0, "the top right corner, normal set only"},
+      {&pipeBitmaps[4][2][1], 329, 330, "Left, Warm, frame 1: the first pipe"},
+      {&pipeBitmaps[3][1][2], 407, 408, "Right, Cool, frame 2"},
+      {&pipeBitmaps[1][3][6], 525, 328, "Top, Hot, frame 6: the last pipe"},
+      {&ballSetBitmaps[1][12], 647, 570, "Shiny's black ball"},
+      {&ballSetBitmaps[3][0], 597, 598, "Rock's red ball"},
+      {&letterCoinBitmaps[5], 569, 542, "the letter L"},
+      {&modeTitleBitmaps[1], 704, 709, "EASY's title"},
+      {&modeTitleBitmaps[5], 706, 711, "CHROMA's title"},
+  };
+  for (const std::int32_t mode : {Portrait240x320, Square480x480}) {
+    layoutMode = mode;
+    const bool doubled = mode == Square480x480;
+    LoadGraphics(nullptr);
+    for (const Case& c : cases) {
+      const std::uint32_t id = doubled ? c.doubled : c.normal;
+      if (id == 0) {
+        EXPECT_EQ(*c.slot, nullptr) << c.what;
+        continue;
+      }
+      const ResourceEntry* entry = FindResource(ResourceType::Bitmap, id);
+      ASSERT_NE(entry, nullptr) << id;
+      ASSERT_NE(*c.slot, nullptr) << c.what;
+      EXPECT_EQ((*c.slot)->Bits(), entry->picture.pixels.data()) << c.what << ", id " << id;
+    }
+    FreeGraphics();
+  }
+}
+
 TEST_F(BankTest, AnUnsupportedLayoutLoadsNothing) {
   layoutMode = UnsupportedLayout;
   LoadGraphics(nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,13 +68,38 @@ TEST_F(DrawTest, CentredBlitOnTheDoubleLayoutDoublesPositionAndSize) {
   EXPECT_EQ(LiveObjectCount(), baseline_);
 }
 
-TEST_F(DrawTest, TransparentBlitTakesItsSizeInDevicePixels) {
+// The keyed copies take design units, scaled by the layout, and the centred
+// twin adds the offsets; the picture's pixels of the key colour leave the
+// canvas as it was.
+TEST_F(DrawTest, KeyedCopiesScaleByTheLayoutAndLeaveTheKeyOut) {
   Use(Portrait480x640, 0, 40);
-  BlitTransparent(canvas_, picture_, 38, 32, 10, 182, 0, 0, 255);
-  EXPECT_TRUE(Red(20, 364));
-  EXPECT_TRUE(Red(57, 395));
-  EXPECT_FALSE(Red(58, 364));
-  EXPECT_FALSE(Red(20, 396));
+  const Colour key{0, 0, 255};
+  HDC memory = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(memory, picture_);
+  FillColourRect(memory, key.red, key.green, key.blue, 0, 0, 5, 30);  // its left pixels
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    int left, top;  // device pixels of the copy's corner
+  };
+  const Case cases[] = {
+      {"picture", [&] { BlitKeyed(canvas_, picture_, 19, 16, 10, 182, key); }, 20, 364},
+      {"centred picture", [&] { BlitKeyedCentred(canvas_, picture_, 19, 16, 10, 10, key); }, 20,
+       100},
+      {"context", [&] { BlitDcRectKeyed(canvas_, memory, 0, 0, 10, 182, 19, 16, key); }, 20, 364},
+  };
+  for (const Case& c : cases) {
+    FillColourRect(canvas_, 255, 255, 255, 0, 0, 350, 250);
+    c.draw();
+    EXPECT_EQ(GetPixel(canvas_, c.left + 4, c.top), RGB(255, 255, 255)) << c.what << ": the key";
+    EXPECT_TRUE(Red(c.left + 12, c.top)) << c.what;
+    EXPECT_TRUE(Red(c.left + 37, c.top + 31)) << c.what;
+    EXPECT_FALSE(Red(c.left + 38, c.top)) << c.what;
+    EXPECT_FALSE(Red(c.left + 12, c.top + 32)) << c.what;
+  }
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  EXPECT_EQ(LiveObjectCount(), baseline_);
 }
 
 TEST_F(DrawTest, FillsConvertByTheLayout) {

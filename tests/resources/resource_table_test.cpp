@@ -50,58 +50,57 @@ std::vector<Slot> GameScreenSlots() {
   auto keyed = [&](std::string n, BitmapIds ids, int w, int h, Rgb key, bool shows = true) {
     s.push_back({std::move(n), ids, w, h, true, key, shows});
   };
-  opaque("gameTopBar", kGameTopBarBitmap, 240, 31);
-  opaque("gameBottomPanel", kGameBottomPanelBitmap, 240, 73);
-  opaque("gameSideColumn", kGameSideColumnBitmap, 24, 216);
-  keyed("gameSideColumnOverlay", kGameSideColumnOverlayBitmap, 24, 216, kMagenta);
-  opaque("gameLeftBar", kGameLeftBarBitmap, 31, 240);
-  opaque("gameRightPanel", kGameRightPanelBitmap, 49, 240);
+  opaque("gameTopBar", gameTopBarBitmap, 240, 31);
+  opaque("gameBottomPanel", gameBottomPanelBitmap, 240, 73);
+  opaque("gameSideColumn", gameSideColumnBitmap, 24, 216);
+  keyed("gameSideColumnOverlay", gameSideColumnOverlayBitmap, 24, 216, kMagenta);
+  opaque("gameLeftBar", gameLeftBarBitmap, 31, 240);
+  opaque("gameRightPanel", gameRightPanelBitmap, 49, 240);
   const int corner[4][2] = {{31, 31}, {49, 31}, {31, 49}, {49, 49}};
   for (int i = 0; i < 4; ++i)
-    opaque("gameCorner", kGameCornerBitmaps[i], corner[i][0], corner[i][1]);
-  opaque("gameMarginTop", kGameMarginTopBitmap, 480, 80);
-  opaque("gameMarginBottom", kGameMarginBottomBitmap, 480, 80);
-  opaque("gameMarginLeft", kGameMarginLeftBitmap, 80, 480);
-  opaque("gameMarginRight", kGameMarginRightBitmap, 80, 480);
-  keyed("saveExitButton", kSaveExitButtonBitmap, 17, 17, kPink);
-  keyed("abandonButton", kAbandonButtonBitmap, 17, 17, kPink);
-  keyed("smallGameButtons", kSmallGameButtonsBitmap, 24, 12, kPink);
-  keyed("soundOn", kSoundOnBitmap, 17, 17, kPink);
-  keyed("soundOff", kSoundOffBitmap, 17, 17, kPink);
-  keyed("colourWheelIcon", kColourWheelIconBitmap, 20, 20, kDarkGrey);
-  keyed("cursorFrame", kCursorFrameBitmap, 30, 30, kPink);
-  opaque("emptyCell", kEmptyCellBitmap, 30, 30);
-  for (auto ids : kFieldCornerBitmaps) opaque("fieldCorner", ids, 18, 18);
+    opaque("gameCorner", gameCornerBitmaps[i], corner[i][0], corner[i][1]);
+  opaque("gameMarginTop", gameMarginTopBitmap, 480, 80);
+  opaque("gameMarginBottom", gameMarginBottomBitmap, 480, 80);
+  opaque("gameMarginLeft", gameMarginLeftBitmap, 80, 480);
+  opaque("gameMarginRight", gameMarginRightBitmap, 80, 480);
+  keyed("saveExitButton", saveExitButtonBitmap, 17, 17, kPink);
+  keyed("abandonButton", abandonButtonBitmap, 17, 17, kPink);
+  keyed("smallGameButtons", smallGameButtonsBitmap, 24, 12, kPink);
+  keyed("soundOn", soundOnBitmap, 17, 17, kPink);
+  keyed("soundOff", soundOffBitmap, 17, 17, kPink);
+  keyed("colourWheelIcon", colourWheelIconBitmap, 20, 20, kDarkGrey);
+  keyed("cursorFrame", cursorFrameBitmap, 30, 30, kPink);
+  opaque("emptyCell", emptyCellBitmap, 30, 30);
+  for (auto ids : fieldCornerBitmaps) opaque("fieldCorner", ids, 18, 18);
   for (std::size_t i = 0; i < 96; ++i) {
     const bool across = kPipeBitmapSides[i / 24] <= 2;  // top and bottom
-    opaque("pipe" + std::to_string(i), kPipeBitmaps[i], across ? 30 : 18, across ? 18 : 30);
+    opaque("pipe" + std::to_string(i), pipeBitmaps[i], across ? 30 : 18, across ? 18 : 30);
   }
-  for (const auto& style : kBallSetBitmaps) {
-    for (std::size_t k = 0; k < 13; ++k) {
-      // The blink picture is drawn opaque, with its own background.
-      keyed("ball" + std::to_string(k), style[k], 30, 30, kBlack, k == 12 || k % 2 == 0);
-    }
+  for (std::size_t i = 0; i < ballSetBitmaps.size(); ++i) {
+    // The blink picture is drawn opaque, with its own background.
+    const std::size_t k = i % 13;
+    keyed("ball" + std::to_string(k), ballSetBitmaps[i], 30, 30, kBlack, k == 12 || k % 2 == 0);
   }
-  for (auto ids : kMulticolourBallBitmaps) keyed("multicolourBall", ids, 30, 30, kBlack);
-  for (auto ids : kLetterCoinBitmaps) keyed("letterCoin", ids, 30, 30, kPink);
-  for (auto ids : kDimLetterCoinBitmaps) keyed("dimLetterCoin", ids, 30, 30, kPink);
-  for (auto ids : kSplatSheetBitmaps) keyed("splatSheet", ids, 90, 120, kWhite);
-  opaque("wordStripBackground", kWordStripBackgroundBitmap, 244, 36);
-  for (auto ids : kPaintPotBitmaps) opaque("paintPot", ids, 18, 25);
-  for (auto ids : kDripPotBitmaps) opaque("dripPot", ids, 19, 24);
-  opaque("levelBadgeStrip", kLevelBadgeStripBitmap, 180, 20);
-  opaque("reserveTubeEmpty", kReserveTubeEmptyBitmap, 13, 116);
-  opaque("reserveTubeFull", kReserveTubeFullBitmap, 13, 116);
-  for (auto ids : kReserveSurfaceBitmaps) opaque("reserveSurface", ids, 13, 13);
-  opaque("scoreBox", kScoreBoxBitmap, 60, 20);
-  opaque("timeBox", kTimeBoxBitmap, 30, 25);
-  keyed("wordBonusBanner", kWordBonusBannerBitmap, 150, 38, kGrey);
-  keyed("levelUpLabel", kLevelUpLabelBitmap, 150, 30, kGrey);
-  keyed("gameOverLabel", kGameOverLabelBitmap, 150, 29, kGrey);
-  keyed("timeUpLabel", kTimeUpLabelBitmap, 150, 29, kGrey);
-  keyed("extraLabel", kExtraLabelBitmap, 30, 12, kGrey);
+  for (auto ids : multicolourBallBitmaps) keyed("multicolourBall", ids, 30, 30, kBlack);
+  for (auto ids : letterCoinBitmaps) keyed("letterCoin", ids, 30, 30, kPink);
+  for (auto ids : dimLetterCoinBitmaps) keyed("dimLetterCoin", ids, 30, 30, kPink);
+  for (auto ids : splatSheetBitmaps) keyed("splatSheet", ids, 90, 120, kWhite);
+  opaque("wordStripBackground", wordStripBackgroundBitmap, 244, 36);
+  for (auto ids : paintPotBitmaps) opaque("paintPot", ids, 18, 25);
+  for (auto ids : dripPotBitmaps) opaque("dripPot", ids, 19, 24);
+  opaque("levelBadgeStrip", levelBadgeStripBitmap, 180, 20);
+  opaque("reserveTubeEmpty", reserveTubeEmptyBitmap, 13, 116);
+  opaque("reserveTubeFull", reserveTubeFullBitmap, 13, 116);
+  for (auto ids : reserveSurfaceBitmaps) opaque("reserveSurface", ids, 13, 13);
+  opaque("scoreBox", scoreBoxBitmap, 60, 20);
+  opaque("timeBox", timeBoxBitmap, 30, 25);
+  keyed("wordBonusBanner", wordBonusBannerBitmap, 150, 38, kGrey);
+  keyed("levelUpLabel", levelUpLabelBitmap, 150, 30, kGrey);
+  keyed("gameOverLabel", gameOverLabelBitmap, 150, 29, kGrey);
+  keyed("timeUpLabel", timeUpLabelBitmap, 150, 29, kGrey);
+  keyed("extraLabel", extraLabelBitmap, 30, 12, kGrey);
   // Drawn keyed pink once the game has written the score into it.
-  keyed("scorePanelBackground", kScorePanelBackgroundBitmap, 176, 40, kPink);
+  keyed("scorePanelBackground", scorePanelBackgroundBitmap, 176, 40, kPink);
   return s;
 }
 
@@ -112,28 +111,20 @@ struct Decoded {
   const std::uint8_t* At(int x, int y) const { return &rgb[(std::size_t(y) * width + x) * 3]; }
 };
 
-// A picture record's colours; not ok when the record is malformed.
+// A picture's colours; not ok when the picture is malformed.
 Decoded DecodePicture(const host::ResourceEntry* entry) {
   Decoded d;
-  host::PictureHeader header;
-  if (entry->size < sizeof header) return d;
-  std::memcpy(&header, entry->data, sizeof header);
-  const std::size_t count = std::size_t{header.width} * header.height;
-  if (std::memcmp(header.magic, host::kPictureMagic, 4) != 0 || header.reserved != 0 ||
-      entry->size != sizeof header + count * 4) {
-    return d;
-  }
-  for (std::size_t i = 0; i < count; ++i) {
-    std::uint32_t p;
-    std::memcpy(&p, entry->data + sizeof header + i * 4, 4);
+  const host::ResourcePicture& picture = entry->picture;
+  if (picture.pixels.size() != std::size_t{picture.width} * picture.height) return d;
+  for (const std::uint32_t p : picture.pixels) {
     if ((p >> 24) != 0) return d;
     d.rgb.push_back(static_cast<std::uint8_t>(p >> 16));
     d.rgb.push_back(static_cast<std::uint8_t>(p >> 8));
     d.rgb.push_back(static_cast<std::uint8_t>(p));
   }
   d.ok = true;
-  d.width = static_cast<int>(header.width);
-  d.height = static_cast<int>(header.height);
+  d.width = static_cast<int>(picture.width);
+  d.height = static_cast<int>(picture.height);
   return d;
 }
 
@@ -225,7 +216,7 @@ TEST_F(ResourceTable, KeyedPicturesHaveNoFringeOfTheKeyColour) {
 // the chrome repaint shows the widgets under them and nothing else.
 TEST_F(ResourceTable, SideColumnOverlayIsKeyedOverItsTwoWindows) {
   for (int set = 0; set < 2; ++set) {
-    const resid::BitmapIds ids = resid::kGameSideColumnOverlayBitmap;
+    const resid::BitmapIds ids = resid::gameSideColumnOverlayBitmap;
     const host::ResourceEntry* entry =
         FindResource(ResourceType::Bitmap, set == 0 ? ids.normal : ids.doubled);
     ASSERT_NE(entry, nullptr);
@@ -252,7 +243,7 @@ TEST_F(ResourceTable, SideColumnOverlayIsKeyedOverItsTwoWindows) {
 // 18 units: every coin must lie within the middle 18 x 18 of its square.
 TEST_F(ResourceTable, LetterCoinsKeepToTheirMiddleSquare) {
   for (int set = 0; set < 2; ++set) {
-    for (const auto& coins : {resid::kLetterCoinBitmaps, resid::kDimLetterCoinBitmaps}) {
+    for (const auto& coins : {resid::letterCoinBitmaps, resid::dimLetterCoinBitmaps}) {
       for (const resid::BitmapIds ids : coins) {
         const std::uint32_t id = set == 0 ? ids.normal : ids.doubled;
         SCOPED_TRACE("id " + std::to_string(id));
@@ -284,7 +275,7 @@ TEST_F(ResourceTable, FixedIdentifiersAreTheListedOnes) {
   using namespace resid;
   std::vector<std::uint32_t> normal;
   std::vector<std::uint32_t> doubled;
-  for (auto ids : kPipeBitmaps) {
+  for (auto ids : pipeBitmaps) {
     normal.push_back(ids.normal);
     doubled.push_back(ids.doubled);
   }
@@ -301,18 +292,15 @@ TEST_F(ResourceTable, FixedIdentifiersAreTheListedOnes) {
   wantDouble.push_back(328);
   EXPECT_EQ(normal, wantNormal);
   EXPECT_EQ(doubled, wantDouble);
-  EXPECT_EQ(PipeBitmapIndex(4, 2, 1), 0u);          // Left, Warm, frame 1 first
-  EXPECT_EQ(PipeBitmapIndex(1, 3, 6), 95u);         // Top, Hot, frame 6 last
-  EXPECT_EQ(PipeBitmapIndex(3, 1, 2), 6u * 6 + 1);  // Right, Cool, frame 2
 
   // Moon, Rock, Shiny: every second number; Shiny's double black ball is 570.
   const std::uint32_t firstNormal[3] = {623, 571, 597};  // Shiny, Moon, Rock
   const std::uint32_t firstDouble[3] = {624, 572, 598};
   for (std::size_t style = 0; style < 3; ++style) {
     for (std::uint32_t k = 0; k < 13; ++k) {
-      EXPECT_EQ(kBallSetBitmaps[style][k].normal, firstNormal[style] + 2 * k);
+      EXPECT_EQ(ballSetBitmaps[style * 13 + k].normal, firstNormal[style] + 2 * k);
       const std::uint32_t d = style == 0 && k == 12 ? 570 : firstDouble[style] + 2 * k;
-      EXPECT_EQ(kBallSetBitmaps[style][k].doubled, d);
+      EXPECT_EQ(ballSetBitmaps[style * 13 + k].doubled, d);
     }
   }
   auto pairs = [](auto array) {
@@ -321,20 +309,20 @@ TEST_F(ResourceTable, FixedIdentifiersAreTheListedOnes) {
     return v;
   };
   using P = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
-  EXPECT_EQ(pairs(kMulticolourBallBitmaps), (P{{679, 674}, {675, 676}, {677, 678}}));
+  EXPECT_EQ(pairs(multicolourBallBitmaps), (P{{679, 674}, {675, 676}, {677, 678}}));
   EXPECT_EQ(
-      pairs(kLetterCoinBitmaps),
+      pairs(letterCoinBitmaps),
       (P{{567, 568}, {557, 558}, {561, 562}, {565, 566}, {569, 542}, {559, 560}, {563, 564}}));
   EXPECT_EQ(
-      pairs(kDimLetterCoinBitmaps),
+      pairs(dimLetterCoinBitmaps),
       (P{{553, 554}, {543, 544}, {547, 548}, {551, 552}, {555, 556}, {545, 546}, {549, 550}}));
-  EXPECT_EQ(pairs(kPaintPotBitmaps),
+  EXPECT_EQ(pairs(paintPotBitmaps),
             (P{{653, 654}, {655, 656}, {657, 658}, {659, 660}, {661, 662}, {663, 652}}));
-  EXPECT_EQ(pairs(kDripPotBitmaps), (P{{718, 719}, {720, 721}, {722, 723}, {724, 717}}));
-  EXPECT_EQ(pairs(kSplatSheetBitmaps), (P{{649, 650}, {651, 648}}));
-  EXPECT_EQ(pairs(kGameCornerBitmaps), (P{{781, 0}, {778, 0}, {779, 0}, {780, 0}}));
-  EXPECT_EQ(pairs(std::array{kGameMarginTopBitmap, kGameMarginBottomBitmap, kGameMarginLeftBitmap,
-                             kGameMarginRightBitmap, kWordStripBackgroundBitmap}),
+  EXPECT_EQ(pairs(dripPotBitmaps), (P{{718, 719}, {720, 721}, {722, 723}, {724, 717}}));
+  EXPECT_EQ(pairs(splatSheetBitmaps), (P{{649, 650}, {651, 648}}));
+  EXPECT_EQ(pairs(gameCornerBitmaps), (P{{781, 0}, {778, 0}, {779, 0}, {780, 0}}));
+  EXPECT_EQ(pairs(std::array{gameMarginTopBitmap, gameMarginBottomBitmap, gameMarginLeftBitmap,
+                             gameMarginRightBitmap, wordStripBackgroundBitmap}),
             (P{{797, 797}, {798, 798}, {799, 799}, {800, 800}, {796, 796}}));
   EXPECT_EQ(kEffectWaveIds, (std::array<std::uint32_t, 23>{744, 745, 746, 747, 748, 749, 750, 751,
                                                            752, 753, 754, 755, 756, 757, 735, 736,

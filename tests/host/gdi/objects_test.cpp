@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
+#include <span>
 #include <vector>
 
 #include "host/resource.h"
@@ -143,22 +143,6 @@ TEST(Objects, AThousandFillsLeakNothing) {
   EXPECT_EQ(canvas.At(7, 14), RGB(999 & 0xFF, 0, 0));
 }
 
-// A picture record as the generator writes it, starting at byte `offset`
-// of the returned bytes.
-std::vector<std::uint8_t> Record(std::uint32_t width, std::uint32_t height,
-                                 const std::vector<std::uint32_t>& pixels, std::size_t offset = 0) {
-  PictureHeader header{};
-  std::memcpy(header.magic, kPictureMagic, sizeof header.magic);
-  header.width = width;
-  header.height = height;
-  std::vector<std::uint8_t> bytes(offset + sizeof header + pixels.size() * 4);
-  std::memcpy(bytes.data() + offset, &header, sizeof header);
-  if (!pixels.empty()) {
-    std::memcpy(bytes.data() + offset + sizeof header, pixels.data(), pixels.size() * 4);
-  }
-  return bytes;
-}
-
 class LoadBitmap : public ::testing::Test {
  protected:
   // Red, pink key, one-off pink, black.
@@ -169,47 +153,48 @@ class LoadBitmap : public ::testing::Test {
     table_ = std::move(table);
     SetResourceTable(table_);
   }
-  ResourceEntry Entry(std::uint32_t id, const std::vector<std::uint8_t>& bytes,
-                      std::size_t offset = 0) {
-    return ResourceEntry{ResourceType::Bitmap, id, nullptr, nullptr, bytes.data() + offset,
-                         bytes.size() - offset};
+  static ResourceEntry Entry(std::uint32_t id, std::uint32_t width, std::uint32_t height,
+                             std::span<const std::uint32_t> pixels) {
+    return ResourceEntry{ResourceType::Bitmap,
+                         id,
+                         nullptr,
+                         nullptr,
+                         nullptr,
+                         0,
+                         ResourcePicture{width, height, pixels}};
   }
   void TearDown() override { SetResourceTable({}); }
 
   std::vector<ResourceEntry> table_;
 };
 
-// Aligned records are read in place, others copied; either way the colours
-// are exact, and drawing into a picture never writes into the table.
-TEST_F(LoadBitmap, ReadsExactColoursAndWritesOnlyItsOwnCopy) {
-  const auto aligned = Record(2, 2, pixels_);
-  const auto shifted = Record(2, 2, pixels_, 1);
-  Install({Entry(10, aligned), Entry(11, shifted, 1)});
-  for (std::uint32_t id : {10u, 11u}) {
-    SCOPED_TRACE(id);
-    HBITMAP picture = Load(id);
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->width, 2);
-    EXPECT_EQ(picture->height, 2);
-    EXPECT_EQ(LiveObjectCount(ObjectKind::Bitmap), 1u);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, picture);
-    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 0, 0));
-    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(255, 204, 255));
-    EXPECT_EQ(GetPixel(dc, 0, 1), RGB(255, 204, 254));
-    EXPECT_EQ(GetPixel(dc, 1, 1), RGB(0, 0, 0));
-    HPEN pen = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
-    SelectObject(dc, pen);
-    Rectangle(dc, 0, 0, 2, 2);
-    EXPECT_EQ(GetPixel(dc, 1, 1), RGB(1, 2, 3));
-    SelectObject(dc, old);
-    SelectObject(dc, GetStockObject(BLACK_PEN));
-    DeleteDC(dc);
-    EXPECT_TRUE(DeleteObject(picture));
-    EXPECT_TRUE(DeleteObject(pen));
-  }
-  EXPECT_EQ(aligned, Record(2, 2, pixels_));
-  EXPECT_EQ(shifted, Record(2, 2, pixels_, 1));
+// A picture reads the table's pixels in place with their exact colours, and
+// drawing into it never writes into the table.
+TEST_F(LoadBitmap, ReadsExactColoursInPlaceAndWritesOnlyItsOwnCopy) {
+  const std::vector<std::uint32_t> table = pixels_;
+  Install({Entry(10, 2, 2, table)});
+  HBITMAP picture = Load(10);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->width, 2);
+  EXPECT_EQ(picture->height, 2);
+  EXPECT_EQ(picture->Bits(), table.data());
+  EXPECT_EQ(LiveObjectCount(ObjectKind::Bitmap), 1u);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, picture);
+  EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(dc, 1, 0), RGB(255, 204, 255));
+  EXPECT_EQ(GetPixel(dc, 0, 1), RGB(255, 204, 254));
+  EXPECT_EQ(GetPixel(dc, 1, 1), RGB(0, 0, 0));
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
+  SelectObject(dc, pen);
+  Rectangle(dc, 0, 0, 2, 2);
+  EXPECT_EQ(GetPixel(dc, 1, 1), RGB(1, 2, 3));
+  SelectObject(dc, old);
+  SelectObject(dc, GetStockObject(BLACK_PEN));
+  DeleteDC(dc);
+  EXPECT_TRUE(DeleteObject(picture));
+  EXPECT_TRUE(DeleteObject(pen));
+  EXPECT_EQ(table, pixels_);
   // A second load sees the table's colours, not the drawing.
   HBITMAP again = Load(10);
   ASSERT_NE(again, nullptr);
@@ -219,21 +204,13 @@ TEST_F(LoadBitmap, ReadsExactColoursAndWritesOnlyItsOwnCopy) {
 }
 
 TEST_F(LoadBitmap, AbsentOrDamagedPicturesGiveNull) {
-  const auto good = Record(2, 2, pixels_);
-  std::vector<std::uint8_t> truncated(good.begin(), good.end() - 1);
-  std::vector<std::uint8_t> longer = good;
-  longer.push_back(0);
-  std::vector<std::uint8_t> badMagic = good;
-  badMagic[0] = 'X';
-  std::vector<std::uint8_t> zeroWidth = Record(0, 2, {});
-  std::vector<std::uint8_t> huge = Record(0x7FFFFFFF, 2, pixels_);
-  std::vector<std::uint8_t> overflow = Record(0x10000, 0x10000, pixels_);
-  std::vector<std::uint8_t> headerOnly(good.begin(), good.begin() + sizeof(PictureHeader) - 1);
-  Install({Entry(1, truncated), Entry(2, longer), Entry(3, badMagic), Entry(4, zeroWidth),
-           Entry(5, huge), Entry(6, overflow), Entry(7, headerOnly),
-           ResourceEntry{ResourceType::Bitmap, 8, nullptr, nullptr, nullptr, 0},
-           ResourceEntry{ResourceType::Wave, 9, nullptr, nullptr, good.data(), good.size()}});
-  for (std::uint32_t id : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u}) {
+  const std::span<const std::uint32_t> four(pixels_);
+  const std::uint8_t bytes[4] = {};
+  Install({Entry(1, 2, 2, four.first(3)), Entry(2, 1, 3, four), Entry(3, 0, 2, {}),
+           Entry(4, 0x7FFFFFFF, 2, four), Entry(5, 0x10000, 0x10000, four), Entry(6, 2, 2, {}),
+           ResourceEntry{ResourceType::Bitmap, 7, nullptr, nullptr, bytes, sizeof bytes},
+           ResourceEntry{ResourceType::Wave, 8, nullptr, nullptr, nullptr, 0, {2, 2, four}}});
+  for (std::uint32_t id : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u}) {
     EXPECT_EQ(Load(id), nullptr) << id;
   }
   EXPECT_EQ(LoadBitmapW(nullptr, std::uintptr_t{1} << 40), nullptr);

@@ -71,7 +71,7 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& param) {
   return param.param.name;
 }
 
-COLORREF Rgb(const ModeColour& c) {
+COLORREF Rgb(const Colour& c) {
   return RGB(static_cast<BYTE>(c.red), static_cast<BYTE>(c.green), static_cast<BYTE>(c.blue));
 }
 

@@ -1,0 +1,9 @@
+// A colour of the game's drawing: the pictures' key colours and the
+// painters' named colours.
+#pragma once
+
+#include <cstdint>
+
+struct Colour {
+  std::int32_t red, green, blue;  // 0..255
+};
