@@ -15,7 +15,7 @@
 #include "shell/layers.h"
 #include "shell/paint_window.h"
 #include "shell/screen_layout.h"
-#include "store/registry_store.h"
+#include "store/stored_values.h"
 #include "ui/input.h"
 #include "ui/language_list.h"
 #include "ui/mode_help.h"

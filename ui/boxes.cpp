@@ -12,7 +12,7 @@
 #include "shell/layers.h"
 #include "shell/main_window.h"
 #include "shell/screen_layout.h"
-#include "store/registry_store.h"
+#include "store/stored_values.h"
 #include "ui/hot_areas.h"
 #include "ui/language_list.h"
 #include "ui/painters.h"

@@ -5,7 +5,7 @@
 
 #include "game/game_variables.h"
 #include "game/mode_start.h"
-#include "game/paint.h"
+#include "game/paint_action.h"
 #include "game/play_state.h"
 #include "gamescreen/layout.h"
 #include "host/window.h"
@@ -13,7 +13,7 @@
 #include "platform/sound_effects.h"
 #include "shell/layers.h"
 #include "shell/main_window.h"
-#include "store/registry_store.h"
+#include "store/stored_values.h"
 #include "ui/ui_state.h"
 
 using namespace host;

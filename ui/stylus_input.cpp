@@ -4,7 +4,7 @@
 
 #include "game/game_variables.h"
 #include "game/mode_start.h"
-#include "game/paint.h"
+#include "game/paint_action.h"
 #include "game/play_state.h"
 #include "gamescreen/game_screen.h"
 #include "gamescreen/layout.h"
@@ -15,7 +15,7 @@
 #include "shell/layers.h"
 #include "shell/main_window.h"
 #include "shell/screen_layout.h"
-#include "store/registry_store.h"
+#include "store/stored_values.h"
 #include "ui/boxes.h"
 #include "ui/hot_areas.h"
 #include "ui/language_list.h"
