@@ -2,7 +2,6 @@
 
 #include "game/game_variables.h"
 #include "game/hi_scores.h"
-#include "game/mode_start.h"
 #include "gamescreen/game_screen.h"
 #include "host/gdi.h"
 #include "host/window.h"
@@ -13,6 +12,7 @@
 #include "shell/main_window.h"
 #include "shell/screen_layout.h"
 #include "store/stored_values.h"
+#include "ui/actions.h"
 #include "ui/hot_areas.h"
 #include "ui/language_list.h"
 #include "ui/painters.h"
@@ -73,11 +73,6 @@ void DrawCentredText(HDC dc, HFONT font, const char16_t* text, const BoxLayout& 
   DrawTextBoxCentred(dc, text, 255, 255, 255, 0, 0, 0, 0, buttonTop + row.top, place.textWidth,
                      buttonTop + row.bottom, true, BoxTextFormat);
   SelectObject(dc, previous);
-}
-
-void RepaintWindow(HWND window) {
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
 }
 
 bool InBoxButton(std::int32_t x, std::int32_t y, std::int32_t top) {
@@ -141,11 +136,8 @@ void RunConfirmedAction(HWND window) {
     case ScreenGame:
       if (pendingConfirm == ConfirmAbandon) {
         KillTimer(window, MainTimerId);
-        screenInitialised = 0;
-        okPressed = 0;
         gameVariables.gameMode = 0;
-        screen = ScreenMainMenu;
-        RepaintWindow(window);
+        ShowFreshScreen(window, ScreenMainMenu);
       } else if (pendingConfirm == ConfirmSaveAndExit) {
         // The game mode stays stored, so the next start resumes this game.
         KillTimer(window, MainTimerId);
@@ -198,10 +190,5 @@ void ReleaseModeHelpOkButton(HWND window, std::int32_t x, std::int32_t y, std::i
     InvalidateDesignRect(window, left, top, left + width, top + height);
     return;
   }
-  if (overlay != OverlayModeHelp) return;
-  KillTimer(window, MainTimerId);  // the slide timer
-  overlay = OverlayNone;
-  overlayStep = 0;
-  helpShown = 1;
-  ChooseGameMode(window, helpMode);
+  if (overlay == OverlayModeHelp) StartGameFromHelp(window);
 }
