@@ -1,10 +1,8 @@
 #include "ui/actions.h"
 
-#include "game/game_variables.h"
 #include "game/mode_start.h"
 #include "host/window.h"
 #include "platform/draw.h"
-#include "platform/sound_effects.h"
 #include "shell/layers.h"
 #include "shell/main_window.h"
 #include "ui/ui_state.h"
@@ -42,5 +40,3 @@ void StartGameFromHelp(HWND window) {
   helpShown = 1;
   ChooseGameMode(window, helpMode);
 }
-
-void ApplySettingsVolume() { SetEffectsVolume(gameVariables.soundVolume * kVolumeFactor); }

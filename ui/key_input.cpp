@@ -10,6 +10,7 @@
 #include "gamescreen/layout.h"
 #include "host/window.h"
 #include "platform/draw.h"
+#include "platform/sound_effects.h"
 #include "shell/layers.h"
 #include "store/stored_values.h"
 #include "ui/actions.h"

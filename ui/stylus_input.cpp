@@ -10,6 +10,7 @@
 #include "gamescreen/layout.h"
 #include "host/window.h"
 #include "platform/draw.h"
+#include "platform/sound_effects.h"
 #include "platform/text_tables.h"
 #include "shell/layers.h"
 #include "shell/main_window.h"
