@@ -14,10 +14,8 @@
 #include "store/stored_values.h"
 #include "ui/actions.h"
 #include "ui/hot_areas.h"
-#include "ui/language_list.h"
 #include "ui/painters.h"
 #include "ui/text_places.h"
-#include "ui/ui_state.h"
 
 using namespace host;
 
@@ -168,27 +166,4 @@ void ResumeAfterQuestion(HWND window) {
   } else if (screen == ScreenHiScores) {
     InvalidateBottomPanel(window);
   }
-}
-
-void OpenLanguageList(HWND window, std::int32_t x, std::int32_t y) {
-  if (languageList.created == 0 || languageList.open != 0) return;
-  const HotArea field =
-      LanguageFieldArea(languageList.anchorX, languageList.anchorY, languageList.textWidth);
-  if (!HotAreaContains(field, x, y)) return;
-  languageList.open = 1;
-  modal = ModalLanguageList;
-  RepaintWindow(window);
-}
-
-void ReleaseModeHelpOkButton(HWND window, std::int32_t x, std::int32_t y, std::int32_t left,
-                             std::int32_t top, std::int32_t width, std::int32_t height) {
-  if (helpOkPressed != 1) return;
-  const HotArea button{left, top, left + width, top + height, 1, 1};
-  if (!HotAreaContains(button, x, y)) {
-    overlayOnlyRepaint = 1;
-    helpOkPressed = 0;
-    InvalidateDesignRect(window, left, top, left + width, top + height);
-    return;
-  }
-  if (overlay == OverlayModeHelp) StartGameFromHelp(window);
 }
