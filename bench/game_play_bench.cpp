@@ -22,7 +22,7 @@
 #include <string>
 
 #include "bench/saved_game.h"
-#include "game/paint.h"
+#include "game/paint_action.h"
 #include "game/play_state.h"
 #include "host/core/device.h"
 #include "host/entry.h"

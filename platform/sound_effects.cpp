@@ -85,3 +85,5 @@ void SetEffectsVolume(double level) {
   }
   effectSpeaker.volumeSounds(static_cast<unsigned int>(level));
 }
+
+void ApplySettingsVolume() { SetEffectsVolume(gameVariables.soundVolume * kVolumeFactor); }

@@ -15,7 +15,8 @@
 #include "shell/layers.h"
 #include "shell/paint_window.h"
 #include "shell/screen_layout.h"
-#include "store/registry_store.h"
+#include "store/stored_values.h"
+#include "ui/actions.h"
 #include "ui/input.h"
 #include "ui/language_list.h"
 #include "ui/mode_help.h"
@@ -39,8 +40,6 @@ bool TimerConditionHolds() {
   return screen == ScreenGame && (play.gamePhase == GameRunning || play.gamePhase == GameOver) &&
          modal != ModalOkBox && modal != ModalYesNoBox && overlay != OverlayColourWheel;
 }
-
-void ApplyEffectsVolumeSetting() { SetEffectsVolume(gameVariables.soundVolume * kVolumeFactor); }
 
 void Deactivate(HWND window) {
   if (screen == ScreenGame) {
@@ -72,8 +71,7 @@ void Activate(HWND window) {
     // Only the move above repaints the window: after an activation that
     // came alone the closed list would stay drawn over the settings screen,
     // and a tap on one of its rows would reach the control under it.
-    InvalidateRect(window, nullptr, FALSE);
-    UpdateWindow(window);
+    RepaintWindow(window);
   }
 }
 
@@ -162,7 +160,7 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       // like an explicit exit does.
       SaveRegistryValues();
       FreeGraphics();
-      ApplyEffectsVolumeSetting();
+      ApplySettingsVolume();
       effectSpeaker.close();
       PostQuitMessage(0);
       return 0;
@@ -193,7 +191,7 @@ void CreateMainWindow(HINSTANCE instance, int showCommand) {
 
   LoadGraphics(instance);
   LoadStoredValues();
-  ApplyEffectsVolumeSetting();
+  ApplySettingsVolume();
   Sleep(50);
   ShowWindow(window, showCommand);
 }

@@ -2,7 +2,6 @@
 
 #include "game/game_variables.h"
 #include "game/hi_scores.h"
-#include "game/mode_start.h"
 #include "gamescreen/game_screen.h"
 #include "host/gdi.h"
 #include "host/window.h"
@@ -12,12 +11,11 @@
 #include "shell/layers.h"
 #include "shell/main_window.h"
 #include "shell/screen_layout.h"
-#include "store/registry_store.h"
+#include "store/stored_values.h"
+#include "ui/actions.h"
 #include "ui/hot_areas.h"
-#include "ui/language_list.h"
 #include "ui/painters.h"
 #include "ui/text_places.h"
-#include "ui/ui_state.h"
 
 using namespace host;
 
@@ -73,11 +71,6 @@ void DrawCentredText(HDC dc, HFONT font, const char16_t* text, const BoxLayout& 
   DrawTextBoxCentred(dc, text, 255, 255, 255, 0, 0, 0, 0, buttonTop + row.top, place.textWidth,
                      buttonTop + row.bottom, true, BoxTextFormat);
   SelectObject(dc, previous);
-}
-
-void RepaintWindow(HWND window) {
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
 }
 
 bool InBoxButton(std::int32_t x, std::int32_t y, std::int32_t top) {
@@ -141,11 +134,8 @@ void RunConfirmedAction(HWND window) {
     case ScreenGame:
       if (pendingConfirm == ConfirmAbandon) {
         KillTimer(window, MainTimerId);
-        screenInitialised = 0;
-        okPressed = 0;
         gameVariables.gameMode = 0;
-        screen = ScreenMainMenu;
-        RepaintWindow(window);
+        ShowFreshScreen(window, ScreenMainMenu);
       } else if (pendingConfirm == ConfirmSaveAndExit) {
         // The game mode stays stored, so the next start resumes this game.
         KillTimer(window, MainTimerId);
@@ -176,32 +166,4 @@ void ResumeAfterQuestion(HWND window) {
   } else if (screen == ScreenHiScores) {
     InvalidateBottomPanel(window);
   }
-}
-
-void OpenLanguageList(HWND window, std::int32_t x, std::int32_t y) {
-  if (languageList.created == 0 || languageList.open != 0) return;
-  const HotArea field =
-      LanguageFieldArea(languageList.anchorX, languageList.anchorY, languageList.textWidth);
-  if (!HotAreaContains(field, x, y)) return;
-  languageList.open = 1;
-  modal = ModalLanguageList;
-  RepaintWindow(window);
-}
-
-void ReleaseModeHelpOkButton(HWND window, std::int32_t x, std::int32_t y, std::int32_t left,
-                             std::int32_t top, std::int32_t width, std::int32_t height) {
-  if (helpOkPressed != 1) return;
-  const HotArea button{left, top, left + width, top + height, 1, 1};
-  if (!HotAreaContains(button, x, y)) {
-    overlayOnlyRepaint = 1;
-    helpOkPressed = 0;
-    InvalidateDesignRect(window, left, top, left + width, top + height);
-    return;
-  }
-  if (overlay != OverlayModeHelp) return;
-  KillTimer(window, MainTimerId);  // the slide timer
-  overlay = OverlayNone;
-  overlayStep = 0;
-  helpShown = 1;
-  ChooseGameMode(window, helpMode);
 }

@@ -1,7 +1,6 @@
 // The OK box and the Yes/No box: modal layers across the bottom of the field
 // that ask the game's three questions and give its one notice, the state
-// that holds their buttons, and the answers' actions. Also the two small
-// button routines of the settings language field and the mode-help "ok".
+// that holds their buttons, and the answers' actions.
 //
 // All coordinates are design units. The box painters place the buttons on
 // every paint (`boxX`, `boxY`); the press and release tests read them and
@@ -76,12 +75,3 @@ void RunConfirmedAction(host::HWND window);
 // After a No: the game screen's timer and frame come back; the high-score
 // screen repaints the band.
 void ResumeAfterQuestion(host::HWND window);
-
-// Opens the settings language list when the point lies on its closed field.
-void OpenLanguageList(host::HWND window, std::int32_t x, std::int32_t y);
-
-// A release while the mode-help "ok" button is held: inside the button
-// (left..left + width, top..top + height) it starts the help's mode;
-// elsewhere it draws the button released.
-void ReleaseModeHelpOkButton(host::HWND window, std::int32_t x, std::int32_t y, std::int32_t left,
-                             std::int32_t top, std::int32_t width, std::int32_t height);

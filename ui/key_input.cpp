@@ -5,15 +5,15 @@
 
 #include "game/game_variables.h"
 #include "game/mode_start.h"
-#include "game/paint.h"
+#include "game/paint_action.h"
 #include "game/play_state.h"
 #include "gamescreen/layout.h"
 #include "host/window.h"
 #include "platform/draw.h"
 #include "platform/sound_effects.h"
 #include "shell/layers.h"
-#include "shell/main_window.h"
-#include "store/registry_store.h"
+#include "store/stored_values.h"
+#include "ui/actions.h"
 #include "ui/ui_state.h"
 
 using namespace host;
@@ -46,11 +46,6 @@ constexpr std::array<DotRect, 7> kFocusDotRects{{
 
 bool IsMenuItem(std::int32_t item) { return item >= MenuOptions && item <= MenuChroma; }
 
-void RepaintWindow(HWND window) {
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
-}
-
 void InvalidateFocusDot(HWND window, std::int32_t item) {
   const DotRect& r = kFocusDotRects[static_cast<std::size_t>(item - 1)];
   InvalidateDesignRect(window, screenShiftX + r.left, r.top - screenShiftY, screenShiftX + r.right,
@@ -62,13 +57,6 @@ void MoveMenuCursorTo(HWND window, std::int32_t item) {
   keyCursor = item;
   if (IsMenuItem(previous)) InvalidateFocusDot(window, previous);
   InvalidateFocusDot(window, item);
-}
-
-void ShowFreshScreen(HWND window, std::int32_t next) {
-  screenInitialised = 0;
-  okPressed = 0;
-  screen = next;
-  RepaintWindow(window);
 }
 
 void AskToExit(HWND window) {
@@ -143,10 +131,8 @@ void HandleKeyDown(std::int32_t key, HWND window) {
       break;
     case ScreenSettings:
       if (key == static_cast<std::int32_t>(VK_RETURN)) {
-        SetEffectsVolume(gameVariables.soundVolume * kVolumeFactor);
-        screenInitialised = 0;
-        screen = ScreenMainMenu;
-        RepaintWindow(window);
+        ApplySettingsVolume();
+        LeaveSettings(window);
       }
       break;
     default:
@@ -161,22 +147,14 @@ void HandleOverlayKey(std::int32_t key, HWND window) {
   }
   switch (overlay) {
     case OverlayAbout:
-      overlay = OverlayNone;
-      overlayStep = 0;
       screen = ScreenMainMenu;
-      InvalidateTopBand(window, overlayHeight);
+      CloseOverlay(window);
       break;
     case OverlayScoreExport:
-      overlayStep = 0;
-      overlay = OverlayNone;
-      InvalidateTopBand(window, overlayHeight);
+      CloseOverlay(window);
       break;
     case OverlayModeHelp:
-      KillTimer(window, MainTimerId);  // the slide timer
-      overlay = OverlayNone;
-      overlayStep = 0;
-      helpShown = 1;
-      ChooseGameMode(window, helpMode);
+      StartGameFromHelp(window);
       RepaintWindow(window);
       break;
     default:

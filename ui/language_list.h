@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "host/types.h"
+
 struct LanguageList {
   std::uint8_t created;    // the settings screen has drawn the field since the pictures loaded
   std::uint8_t open;       // the list is shown; then `modal` is LanguageList
@@ -20,6 +22,9 @@ extern LanguageList languageList;
 
 // The seven names in English, indexed by `Language`.
 extern const char16_t* const languageNames[7];
+
+// Opens the list when the point (design units) lies on its closed field.
+void OpenLanguageList(host::HWND window, std::int32_t x, std::int32_t y);
 
 // Closes an open list (activation, size and setting changes).
 void CloseLanguageList();

@@ -9,8 +9,11 @@
 #include "platform/draw.h"
 #include "platform/settings.h"
 #include "platform/text_tables.h"
+#include "shell/layers.h"
 #include "shell/main_window.h"
 #include "shell/screen_layout.h"
+#include "ui/actions.h"
+#include "ui/hot_areas.h"
 #include "ui/overlay_panels.h"
 #include "ui/painters.h"
 #include "ui/text_places.h"
@@ -346,4 +349,17 @@ void PaintModeHelpOverlay(HWND window, HDC screenDC) {
     default:
       break;
   }
+}
+
+void ReleaseModeHelpOkButton(HWND window, std::int32_t x, std::int32_t y, std::int32_t left,
+                             std::int32_t top, std::int32_t width, std::int32_t height) {
+  if (helpOkPressed != 1) return;
+  const HotArea button{left, top, left + width, top + height, 1, 1};
+  if (!HotAreaContains(button, x, y)) {
+    overlayOnlyRepaint = 1;
+    helpOkPressed = 0;
+    InvalidateDesignRect(window, left, top, left + width, top + height);
+    return;
+  }
+  if (overlay == OverlayModeHelp) StartGameFromHelp(window);
 }

@@ -30,3 +30,9 @@ void DrawHardHelpSlide(host::HWND window, host::HDC screenDC);
 void DrawPanicHelpSlide(host::HWND window, host::HDC screenDC);
 void DrawHeatHelpSlide(host::HWND window, host::HDC screenDC);
 void DrawChromaHelpSlide(host::HWND window, host::HDC screenDC);
+
+// A release while the "ok" button is held: inside the button (left..left +
+// width, top..top + height) it starts the help's mode; elsewhere it draws
+// the button released.
+void ReleaseModeHelpOkButton(host::HWND window, std::int32_t x, std::int32_t y, std::int32_t left,
+                             std::int32_t top, std::int32_t width, std::int32_t height);

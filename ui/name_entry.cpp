@@ -9,6 +9,7 @@
 #include "platform/draw.h"
 #include "shell/layers.h"
 #include "shell/screen_layout.h"
+#include "ui/actions.h"
 #include "ui/painters.h"
 #include "ui/ui_state.h"
 
@@ -99,8 +100,7 @@ void FinishNameEntry(HWND window) {
   play.gamePhase = GameFinished;
   gameVariables.reserved3 = 0;
   modal = ModalNone;
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
+  RepaintWindow(window);
 }
 
 void PaintNameEntryKeyboard(HDC screenDC) {

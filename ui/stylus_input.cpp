@@ -4,7 +4,7 @@
 
 #include "game/game_variables.h"
 #include "game/mode_start.h"
-#include "game/paint.h"
+#include "game/paint_action.h"
 #include "game/play_state.h"
 #include "gamescreen/game_screen.h"
 #include "gamescreen/layout.h"
@@ -15,7 +15,8 @@
 #include "shell/layers.h"
 #include "shell/main_window.h"
 #include "shell/screen_layout.h"
-#include "store/registry_store.h"
+#include "store/stored_values.h"
+#include "ui/actions.h"
 #include "ui/boxes.h"
 #include "ui/hot_areas.h"
 #include "ui/language_list.h"
@@ -47,14 +48,7 @@ Point DesignPoint(std::int32_t x, std::int32_t y, bool removeOffsets) {
 
 bool In(const HotArea& area, Point p) { return HotAreaContains(area, p.x, p.y); }
 
-void RepaintWindow(HWND window) {
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
-}
-
 std::uint8_t Toggled(std::uint8_t flag) { return flag == 1 ? 0 : 1; }
-
-void ApplySettingsVolume() { SetEffectsVolume(gameVariables.soundVolume * kVolumeFactor); }
 
 void OpenPanel(HWND window, std::int32_t panel, std::int32_t height) {
   overlayStep = 0;
@@ -62,14 +56,6 @@ void OpenPanel(HWND window, std::int32_t panel, std::int32_t height) {
   overlayOnlyRepaint = 1;
   overlay = panel;
   InvalidateTopBand(window, height);
-}
-
-// Entering a screen this way lets its next paint start it afresh.
-void ShowFreshScreen(HWND window, std::int32_t next) {
-  screenInitialised = 0;
-  okPressed = 0;
-  screen = next;
-  RepaintWindow(window);
 }
 
 void OpenYesNoQuestion(HWND window, TextId question) {
@@ -259,9 +245,7 @@ void PressSettingsControl(HWND window, Point p) {
       layoutMode == Portrait240x320 || layoutMode == Portrait480x640 || layoutMode == Square320x320;
   if (In(SettingsCloseIconArea, p)) {
     ApplySettingsVolume();
-    screenInitialised = 0;
-    screen = ScreenMainMenu;
-    RepaintWindow(window);
+    LeaveSettings(window);
     return;
   }
   if (fullSettings && In(UseKeysBoxArea, p)) {
@@ -351,9 +335,7 @@ void ReleaseYesNoBox(HWND window, Point p) {
 void ReleaseSettingsOk(HWND window, Point p) {
   const HotArea button = SettingsOk(SettingsOkReleaseArea);
   if (In(button, p)) {
-    screenInitialised = 0;
-    screen = ScreenMainMenu;
-    RepaintWindow(window);
+    LeaveSettings(window);
   } else {
     okPressed = 0;
     InvalidateArea(window, button);
@@ -361,12 +343,6 @@ void ReleaseSettingsOk(HWND window, Point p) {
 }
 
 // ---- Overlay panels ---------------------------------------------------------
-
-void CloseOverlay(HWND window) {
-  overlay = OverlayNone;
-  overlayStep = 0;
-  InvalidateTopBand(window, overlayHeight);
-}
 
 void PressModeHelp(HWND window, Point p) {
   if (In(OverlayCloseBoxArea, p)) {

@@ -16,6 +16,7 @@
 #include "host/gdi.h"
 #include "host/resource.h"
 #include "host/sound.h"
+#include "host/sound/wave_encode.h"
 #include "host/window.h"
 
 using namespace host;
@@ -45,41 +46,17 @@ hssSound tone;
 std::vector<std::uint8_t> toneWave;
 std::vector<ResourceEntry> demoResources;
 
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
-
 // 0.12 s of 880 Hz, 16-bit mono at 22050 Hz, faded out, as a RIFF WAVE.
 std::vector<std::uint8_t> MakeTone() {
   constexpr std::uint32_t rate = 22050;
   constexpr std::uint32_t frames = rate * 12 / 100;
-  std::vector<std::uint8_t> wave;
-  auto tag = [&](const char* t) { wave.insert(wave.end(), t, t + 4); };
-  tag("RIFF");
-  Put32(wave, 36 + frames * 2);
-  tag("WAVE");
-  tag("fmt ");
-  Put32(wave, 16);
-  Put16(wave, 1);  // PCM
-  Put16(wave, 1);  // mono
-  Put32(wave, rate);
-  Put32(wave, rate * 2);
-  Put16(wave, 2);
-  Put16(wave, 16);
-  tag("data");
-  Put32(wave, frames * 2);
+  std::vector<std::uint8_t> samples;
   for (std::uint32_t i = 0; i < frames; ++i) {
     double fade = 1.0 - static_cast<double>(i) / frames;
     double v = std::sin(2.0 * 3.14159265358979 * 880.0 * i / rate) * 12000.0 * fade;
-    Put16(wave, static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
+    audio::PutLe16(samples, static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
   }
-  return wave;
+  return audio::PcmWave({.channels = 1, .rate = rate, .bits = 16}, samples);
 }
 
 // The program's own table with the tone added.

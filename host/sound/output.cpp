@@ -7,6 +7,7 @@
 
 #include "host/internal/sdl.h"
 #include "host/sound/mixer.h"
+#include "host/sound/wave_encode.h"
 
 namespace host::audio {
 
@@ -25,10 +26,10 @@ void FeedDevice(void*, Uint8* stream, int bytes) {
   Render(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 4);
 }
 
-constexpr std::uint32_t kHeaderBytes = 44;
+constexpr WaveFormat kRecordedFormat{.channels = 2, .rate = kOutputRate, .bits = 16};
 constexpr std::uint32_t kFrameBytes = 4;
 // The RIFF size field counts everything after itself, and must fit 32 bits.
-constexpr std::uint64_t kMaxDataBytes = 0xFFFFFFFFull - (kHeaderBytes - 8);
+constexpr std::uint64_t kMaxDataBytes = 0xFFFFFFFFull - (kWaveHeaderBytes - 8);
 
 struct WaveFile {
   std::FILE* file = nullptr;
@@ -40,34 +41,6 @@ struct WaveFile {
 WaveFile wave;
 std::uint64_t carriedMs = 0;  // milliseconds x rate short of a whole frame, under 1000
 
-void PutU16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  PutU16(out, v & 0xFFFF);
-  PutU16(out, v >> 16);
-}
-
-std::vector<std::uint8_t> WaveHeader(std::uint32_t dataBytes) {
-  std::vector<std::uint8_t> h;
-  const auto rate = static_cast<std::uint32_t>(kOutputRate);
-  for (char c : {'R', 'I', 'F', 'F'}) h.push_back(static_cast<std::uint8_t>(c));
-  PutU32(h, kHeaderBytes - 8 + dataBytes);
-  for (char c : {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '}) h.push_back(static_cast<std::uint8_t>(c));
-  PutU32(h, 16);
-  PutU16(h, 1);  // PCM
-  PutU16(h, 2);  // channels
-  PutU32(h, rate);
-  PutU32(h, rate * kFrameBytes);
-  PutU16(h, kFrameBytes);
-  PutU16(h, 16);  // bits per sample
-  for (char c : {'d', 'a', 't', 'a'}) h.push_back(static_cast<std::uint8_t>(c));
-  PutU32(h, dataBytes);
-  return h;
-}
-
 void WriteFrames(const std::int16_t* samples, std::size_t frames) {
   if (wave.file == nullptr || wave.full || wave.failed) return;
   if (wave.dataBytes + frames * kFrameBytes > kMaxDataBytes) {
@@ -77,7 +50,7 @@ void WriteFrames(const std::int16_t* samples, std::size_t frames) {
   std::vector<std::uint8_t> bytes;
   bytes.reserve(frames * kFrameBytes);
   for (std::size_t k = 0; k < frames * 2; ++k)
-    PutU16(bytes, static_cast<std::uint16_t>(samples[k]));
+    PutLe16(bytes, static_cast<std::uint16_t>(samples[k]));
   if (std::fwrite(bytes.data(), 1, bytes.size(), wave.file) != bytes.size()) {
     wave.failed = true;
     return;
@@ -125,7 +98,7 @@ bool OpenWaveFileOutput(const std::string& path) {
   CloseWaveFileOutput();
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
-  const std::vector<std::uint8_t> header = WaveHeader(0);
+  const WaveBytes header = WaveHeader(kRecordedFormat, 0);
   if (std::fwrite(header.data(), 1, header.size(), file) != header.size()) {
     std::fclose(file);
     return false;
@@ -151,7 +124,7 @@ void AdvanceVirtualClock(std::uint32_t milliseconds) {
 
 bool CloseWaveFileOutput() {
   if (wave.file == nullptr) return true;
-  const std::vector<std::uint8_t> header = WaveHeader(static_cast<std::uint32_t>(wave.dataBytes));
+  const WaveBytes header = WaveHeader(kRecordedFormat, static_cast<std::uint32_t>(wave.dataBytes));
   bool written = !wave.failed && std::fseek(wave.file, 0, SEEK_SET) == 0 &&
                  std::fwrite(header.data(), 1, header.size(), wave.file) == header.size();
   written = std::fclose(wave.file) == 0 && written;

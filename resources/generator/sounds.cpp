@@ -6,6 +6,8 @@
 #include <cstring>
 #include <random>
 
+#include "host/sound/wave_encode.h"
+
 namespace resgen {
 
 namespace {
@@ -205,18 +207,6 @@ int ChannelLayout(int index) {
   }
 }
 
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  Put16(out, v & 0xFFFF);
-  Put16(out, v >> 16);
-}
-void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
-  out.insert(out.end(), tag, tag + 4);
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> EffectWave(int index) {
@@ -226,7 +216,7 @@ std::vector<std::uint8_t> EffectWave(int index) {
   for (double v : sound) peak = std::max(peak, std::abs(v));
   const double gain = peak > 0 ? 0.78 / peak : 0.0;
   const int layout = ChannelLayout(index);
-  const std::uint32_t channels = layout == 0 ? 1 : 2;
+  const std::uint16_t channels = layout == 0 ? 1 : 2;
   std::vector<std::uint8_t> samples;
   for (double v : sound) {
     const auto s = static_cast<std::uint8_t>(std::lround(128.0 + 127.0 * gain * v));
@@ -234,24 +224,7 @@ std::vector<std::uint8_t> EffectWave(int index) {
     samples.push_back(s);
     if (layout == 1) samples.push_back(128);
   }
-  const std::size_t pad = samples.size() % 2;  // chunks are padded to even sizes
-  std::vector<std::uint8_t> wav;
-  PutTag(wav, "RIFF");
-  Put32(wav, static_cast<std::uint32_t>(36 + samples.size() + pad));
-  PutTag(wav, "WAVE");
-  PutTag(wav, "fmt ");
-  Put32(wav, 16);
-  Put16(wav, 1);  // PCM
-  Put16(wav, channels);
-  Put32(wav, kSampleRate);
-  Put32(wav, kSampleRate * channels);  // bytes per second
-  Put16(wav, channels);                // bytes per frame
-  Put16(wav, 8);
-  PutTag(wav, "data");
-  Put32(wav, static_cast<std::uint32_t>(samples.size()));
-  wav.insert(wav.end(), samples.begin(), samples.end());
-  if (pad != 0) wav.push_back(0);
-  return wav;
+  return host::audio::PcmWave({.channels = channels, .rate = kSampleRate, .bits = 8}, samples);
 }
 
 }  // namespace resgen

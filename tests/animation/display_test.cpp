@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "game/game_variables.h"
-#include "game/paint.h"
+#include "game/paint_action.h"
 #include "game/play_state.h"
 #include "gamescreen/layout.h"
 #include "gamescreen/surfaces.h"

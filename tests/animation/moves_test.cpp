@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/game_variables.h"
-#include "game/paint.h"
+#include "game/paint_action.h"
 #include "game/play_state.h"
 #include "platform/sound_effects.h"
 #include "tests/animation/play_fixture.h"

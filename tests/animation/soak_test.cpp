@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/game_variables.h"
-#include "game/paint.h"
+#include "game/paint_action.h"
 #include "game/play_state.h"
 #include "host/gdi.h"
 #include "shell/layers.h"

@@ -29,7 +29,7 @@
 #include "host/internal/registry_file.h"
 #include "host/registry/registry_text.h"
 #include "shell/layers.h"
-#include "store/registry_store.h"
+#include "store/stored_values.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "host/registry/registry_text.h"
 #include "platform/text_tables.h"
 #include "shell/layers.h"
-#include "store/registry_store.h"
+#include "store/stored_values.h"
 #include "tests/store/saved_game.h"
 #include "tests/support/device_fixture.h"
 

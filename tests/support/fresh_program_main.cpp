@@ -28,7 +28,7 @@
 #include "shell/layers.h"
 #include "shell/main_window.h"
 #include "shell/screen_layout.h"
-#include "store/registry_store.h"
+#include "store/stored_values.h"
 #include "ui/boxes.h"
 #include "ui/language_list.h"
 #include "ui/name_entry.h"

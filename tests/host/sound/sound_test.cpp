@@ -18,6 +18,7 @@
 #include "host/sound.h"
 #include "host/sound/mixer.h"
 #include "host/sound/sound_data.h"
+#include "host/sound/wave_encode.h"
 
 namespace {
 
@@ -25,18 +26,12 @@ using host::hssSound;
 using host::hssSpeaker;
 using host::ResourceEntry;
 using host::ResourceType;
+using host::audio::FormatChunkBody;
+using host::audio::PutChunk;
+using host::audio::PutLe16;
+using host::audio::RiffWave;
 using Bytes = std::vector<std::uint8_t>;
 using Samples = std::vector<std::int16_t>;
-
-void Put16(Bytes& b, std::uint32_t v) {
-  b.push_back(static_cast<std::uint8_t>(v));
-  b.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void Put32(Bytes& b, std::uint32_t v) {
-  Put16(b, v & 0xFFFF);
-  Put16(b, v >> 16);
-}
-void PutTag(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
 
 struct WaveSpec {
   std::uint16_t format = 1;
@@ -48,48 +43,21 @@ struct WaveSpec {
   bool junkFirst = false;  // an odd-sized unknown chunk before fmt
 };
 
-Bytes Chunk(const char* tag, const Bytes& body) {
-  Bytes b;
-  PutTag(b, tag);
-  Put32(b, static_cast<std::uint32_t>(body.size()));
-  b.insert(b.end(), body.begin(), body.end());
-  if (body.size() % 2 == 1) b.push_back(0);
-  return b;
-}
-
 Bytes MakeWave(const WaveSpec& s, const Bytes& data) {
   Bytes chunks;
-  if (s.junkFirst) {
-    const Bytes junk = Chunk("LIST", {1, 2, 3});
-    chunks.insert(chunks.end(), junk.begin(), junk.end());
-  }
+  if (s.junkFirst) PutChunk(chunks, "LIST", Bytes{1, 2, 3});
   if (s.withFmt) {
-    Bytes fmt;
-    const std::uint16_t block = static_cast<std::uint16_t>(s.channels * s.bits / 8);
-    Put16(fmt, s.format);
-    Put16(fmt, s.channels);
-    Put32(fmt, s.rate);
-    Put32(fmt, s.rate * block);
-    Put16(fmt, block);
-    Put16(fmt, s.bits);
-    const Bytes c = Chunk("fmt ", fmt);
-    chunks.insert(chunks.end(), c.begin(), c.end());
+    PutChunk(chunks, "fmt ",
+             FormatChunkBody(
+                 {.channels = s.channels, .rate = s.rate, .bits = s.bits, .encoding = s.format}));
   }
-  if (s.withData) {
-    const Bytes c = Chunk("data", data);
-    chunks.insert(chunks.end(), c.begin(), c.end());
-  }
-  Bytes file;
-  PutTag(file, "RIFF");
-  Put32(file, static_cast<std::uint32_t>(4 + chunks.size()));
-  PutTag(file, "WAVE");
-  file.insert(file.end(), chunks.begin(), chunks.end());
-  return file;
+  if (s.withData) PutChunk(chunks, "data", data);
+  return RiffWave(chunks);
 }
 
 Bytes Pcm16(const Samples& samples) {
   Bytes b;
-  for (std::int16_t s : samples) Put16(b, static_cast<std::uint16_t>(s));
+  for (std::int16_t s : samples) PutLe16(b, static_cast<std::uint16_t>(s));
   return b;
 }
 

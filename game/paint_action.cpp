@@ -1,4 +1,4 @@
-#include "game/paint.h"
+#include "game/paint_action.h"
 
 #include "game/game_variables.h"
 #include "game/play_state.h"

@@ -1,4 +1,4 @@
-#include "store/registry_store.h"
+#include "store/stored_values.h"
 
 #include <algorithm>
 #include <cstdint>

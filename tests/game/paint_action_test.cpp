@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_variables.h"
-#include "game/paint.h"
+#include "game/paint_action.h"
 #include "game/play_state.h"
 #include "platform/sound_effects.h"
 #include "tests/game/board_fixture.h"

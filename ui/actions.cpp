@@ -1,0 +1,42 @@
+#include "ui/actions.h"
+
+#include "game/mode_start.h"
+#include "host/window.h"
+#include "platform/draw.h"
+#include "shell/layers.h"
+#include "shell/main_window.h"
+#include "ui/ui_state.h"
+
+using namespace host;
+
+void RepaintWindow(HWND window) {
+  InvalidateRect(window, nullptr, FALSE);
+  UpdateWindow(window);
+}
+
+void ShowFreshScreen(HWND window, std::int32_t next) {
+  screenInitialised = 0;
+  okPressed = 0;
+  screen = next;
+  RepaintWindow(window);
+}
+
+void LeaveSettings(HWND window) {
+  screenInitialised = 0;
+  screen = ScreenMainMenu;
+  RepaintWindow(window);
+}
+
+void CloseOverlay(HWND window) {
+  overlay = OverlayNone;
+  overlayStep = 0;
+  InvalidateTopBand(window, overlayHeight);
+}
+
+void StartGameFromHelp(HWND window) {
+  KillTimer(window, MainTimerId);  // the slide timer
+  overlay = OverlayNone;
+  overlayStep = 0;
+  helpShown = 1;
+  ChooseGameMode(window, helpMode);
+}
