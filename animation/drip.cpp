@@ -12,7 +12,7 @@
 namespace {
 
 void DrawPot(host::HDC screenDC, std::int32_t picture) {
-  const std::int32_t x = layoutMode == Square320x320 ? 248 : 217;
+  const std::int32_t x = IsSquare320Layout(layoutMode) ? 248 : 217;
   BlitBitmapCentred(screenDC, dripPotBitmaps[picture], 19, 24, x, 276);
 }
 

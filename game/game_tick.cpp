@@ -28,7 +28,7 @@ void RequestWordStrip(host::HWND window) {
 }
 
 void RequestDripPot(host::HWND window) {
-  if (layoutMode == Square320x320) {
+  if (IsSquare320Layout(layoutMode)) {
     InvalidateDesignRect(window, 248, 276, 267, 300);
   } else {
     InvalidateDesignRect(window, canvasShiftX + 217, 276 - canvasShiftY, canvasShiftX + 236,

@@ -18,13 +18,6 @@ using namespace host;
 
 namespace {
 
-bool IsLandscape() { return layoutMode == Landscape320x240 || layoutMode == Landscape640x480; }
-bool IsPortrait() { return layoutMode == Portrait240x320 || layoutMode == Portrait480x640; }
-bool IsSmallSquare() { return layoutMode == Square240x240 || layoutMode == Square480x480; }
-bool IsSquare320() { return layoutMode == Square320x320; }
-// The layouts 240 units high show neither the top bar nor the drip pot.
-bool ShowsTopBar() { return IsPortrait() || IsSquare320(); }
-
 HBITMAP SpeakerBitmap() { return gameVariables.soundOn == 1 ? soundOnBitmap : soundOffBitmap; }
 
 void Keyed(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, std::int32_t x,
@@ -43,10 +36,10 @@ void KeyedOnScreen(HDC screenDC, HBITMAP picture, std::int32_t width, std::int32
 // always fill 240 x 40 (40 x 240) design units.
 void DrawMargins(HDC screenDC) {
   const std::int32_t f = DeviceFactor();
-  if (IsPortrait() && centreOffsetY == 40) {
+  if (IsPortraitLayout(layoutMode) && centreOffsetY == 40) {
     StretchBitmapCentred(screenDC, gameMarginTopBitmap, 480, 80, 0, -40, 240 * f, 40 * f);
     StretchBitmapCentred(screenDC, gameMarginBottomBitmap, 480, 80, 0, 320, 240 * f, 40 * f);
-  } else if (IsLandscape() && centreOffsetX == 40) {
+  } else if (IsLandscapeLayout(layoutMode) && centreOffsetX == 40) {
     StretchBitmapCentred(screenDC, gameMarginLeftBitmap, 80, 480, -40, 0, 40 * f, 240 * f);
     StretchBitmapCentred(screenDC, gameMarginRightBitmap, 80, 480, 320, 0, 40 * f, 240 * f);
   }
@@ -85,7 +78,7 @@ HBITMAP DripPotFrame(std::int32_t frame) {
 void BuildGameScreen(HWND, HDC screenDC, HDC fieldDC, HDC tileDC, HDC, HDC, HDC reserveTubeDC, HDC,
                      HDC splatDC, HDC wordStripDC, HDC scoreBoxDC, HDC timeBoxDC) {
   const GameVariables& v = gameVariables;
-  const bool wide = IsLandscape() || IsSquare320();
+  const bool wide = IsWideLayout(layoutMode);
   const std::int32_t canvasWidth = wide ? 320 : 240;
   const std::int32_t canvasHeight = 320;
 
@@ -93,13 +86,13 @@ void BuildGameScreen(HWND, HDC screenDC, HDC fieldDC, HDC tileDC, HDC, HDC, HDC 
   HBITMAP canvas = CreateCompatibleBitmap(screenDC, static_cast<int>(canvasWidth * scaleX),
                                           static_cast<int>(canvasHeight * scaleY));
   HGDIOBJ canvasPrevious = SelectObject(canvasDC, canvas);
-  FillColourRect(canvasDC, 0, 0, 0, 0, 0, canvasWidth, IsLandscape() ? 240 : 320);
+  FillColourRect(canvasDC, 0, 0, 0, 0, 0, canvasWidth, IsLandscapeLayout(layoutMode) ? 240 : 320);
 
   if (wide) {
     BlitBitmap(canvasDC, gameLeftBarBitmap, 31, 240, 0, 31);
     BlitBitmap(canvasDC, gameRightPanelBitmap, 49, 240, 271, 31);
   }
-  if (IsSquare320()) DrawCorners(canvasDC);
+  if (IsSquare320Layout(layoutMode)) DrawCorners(canvasDC);
   DrawMargins(screenDC);
 
   // In HEAT the hot-pipe choice draws the mouths after the widgets.
@@ -122,7 +115,7 @@ void BuildGameScreen(HWND, HDC screenDC, HDC fieldDC, HDC tileDC, HDC, HDC, HDC 
   BlitBitmap(canvasDC, gameTopBarBitmap, 240, 31, canvasShiftX, 0);
   BlitBitmap(canvasDC, gameSideColumnBitmap, 24, 216, canvasShiftX + 216, 31);
   BlitBitmap(canvasDC, gameBottomPanelBitmap, 240, 73, canvasShiftX, 247);
-  if (!IsSmallSquare()) DrawIcons(canvasDC, canvasShiftY, false);
+  if (!IsSmallSquareLayout(layoutMode)) DrawIcons(canvasDC, canvasShiftY, false);
 
   BlitBitmap(splatDC, splatSheetBitmaps[0], 90, 120, 0, 0);
   BlitBitmap(splatDC, splatSheetBitmaps[1], 90, 120, 90, 0);
@@ -134,7 +127,8 @@ void BuildGameScreen(HWND, HDC screenDC, HDC fieldDC, HDC tileDC, HDC, HDC, HDC 
   SelectObject(canvasDC, canvasPrevious);
   DeleteDC(canvasDC);
 
-  if (IsSmallSquare()) KeyedOnScreen(screenDC, smallGameButtonsBitmap, 24, 12, 216, 0, keyPink);
+  if (IsSmallSquareLayout(layoutMode))
+    KeyedOnScreen(screenDC, smallGameButtonsBitmap, 24, 12, 216, 0, keyPink);
   DrawWordStrip(screenDC, wordStripDC);
   RollAndDrawPaintPot(screenDC);
   DrawLevelBadge(screenDC);
@@ -164,10 +158,10 @@ void RepaintGameChrome(HWND, HDC screenDC, HDC, HDC, HDC, HDC, HDC reserveTubeDC
                        HDC wordStripDC, HDC, HDC timeBoxDC) {
   const GameVariables& v = gameVariables;
   DrawMargins(screenDC);
-  if (IsLandscape()) {
+  if (IsLandscapeLayout(layoutMode)) {
     BlitBitmapCentred(screenDC, gameLeftBarBitmap, 31, 240, 0, 0);
     BlitBitmapCentred(screenDC, gameRightPanelBitmap, 49, 240, 271, 0);
-  } else if (IsSquare320()) {
+  } else if (IsSquare320Layout(layoutMode)) {
     BlitBitmapCentred(screenDC, gameLeftBarBitmap, 31, 240, 0, 31);
     BlitBitmapCentred(screenDC, gameRightPanelBitmap, 49, 240, 271, 31);
     BlitBitmapCentred(screenDC, gameCornerBitmaps[0], 31, 31, 0, 0);
@@ -175,12 +169,13 @@ void RepaintGameChrome(HWND, HDC screenDC, HDC, HDC, HDC, HDC, HDC reserveTubeDC
     BlitBitmapCentred(screenDC, gameCornerBitmaps[2], 31, 49, 0, 271);
     BlitBitmapCentred(screenDC, gameCornerBitmaps[3], 49, 49, 271, 271);
   }
-  if (ShowsTopBar()) BlitBitmapCentred(screenDC, gameTopBarBitmap, 240, 31, canvasShiftX, 0);
+  if (ShowsGameTopBar(layoutMode))
+    BlitBitmapCentred(screenDC, gameTopBarBitmap, 240, 31, canvasShiftX, 0);
   // The overlay's windows are keyed, so the pot and the tube show through.
   KeyedOnScreen(screenDC, gameSideColumnOverlayBitmap, 24, 216, canvasShiftX + 216,
                 31 - canvasShiftY, keyMagenta);
   BlitBitmapCentred(screenDC, gameBottomPanelBitmap, 240, 73, canvasShiftX, 247 - canvasShiftY);
-  if ((v.gameMode == GameHard || v.gameMode == GamePanic) && ShowsTopBar()) {
+  if ((v.gameMode == GameHard || v.gameMode == GamePanic) && ShowsGameTopBar(layoutMode)) {
     BlitBitmapCentred(screenDC, DripPotFrame(play.dripFrame), 19, 24, canvasShiftX + 217,
                       276 - canvasShiftY);
   }
@@ -191,7 +186,7 @@ void RepaintGameChrome(HWND, HDC screenDC, HDC, HDC, HDC, HDC, HDC reserveTubeDC
     BlitDcRect(screenDC, timeBoxDC, 0, 0, screenShiftX + 210 + centreOffsetX,
                screenShiftY + 216 + centreOffsetY, 30, 25);
   }
-  if (IsSmallSquare()) {
+  if (IsSmallSquareLayout(layoutMode)) {
     KeyedOnScreen(screenDC, smallGameButtonsBitmap, 24, 12, 216, 0, keyPink);
   } else {
     DrawIcons(screenDC, 0, true);

@@ -246,10 +246,6 @@ std::vector<Slot> PictureSlots() {
   return slots;
 }
 
-bool IsSupportedLayout(std::int32_t mode) {
-  return mode >= Portrait240x320 && mode <= Square320x320;
-}
-
 template <class Handle>
 void Delete(Handle& handle) {
   if (handle != nullptr) DeleteObject(handle);

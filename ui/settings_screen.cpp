@@ -35,11 +35,6 @@ constexpr Colour Black{0, 0, 0};
 constexpr std::int32_t CompactRowShift = 42;
 constexpr std::int32_t CompactOkShift = 64;
 
-bool ShowsControlGroup() {
-  return layoutMode == Portrait240x320 || layoutMode == Portrait480x640 ||
-         layoutMode == Square320x320;
-}
-
 void Fill(HDC dc, const Colour& c, std::int32_t left, std::int32_t top, std::int32_t right,
           std::int32_t bottom) {
   FillColourRectCentred(dc, c.red, c.green, c.blue, left, top, right, bottom);
@@ -88,7 +83,7 @@ void ChoiceColumn(HDC dc, const TextId (&texts)[3], const std::array<HotArea, 3>
 }
 
 void DrawFrame(HDC dc) {
-  if (layoutMode == Landscape320x240 || layoutMode == Landscape640x480) {
+  if (IsLandscapeLayout(layoutMode)) {
     Fill(dc, Black, 239, 0, 324, 320);
   }
   Fill(dc, PageColour, 0, 0, 240, 320);
@@ -97,7 +92,7 @@ void DrawFrame(HDC dc) {
   Fill(dc, FrameColour, 0, 318, 240, 320);
   Fill(dc, FrameColour, 0, 0, 2, 320);
   Fill(dc, FrameColour, 238, 0, 240, 320);
-  if (layoutMode == Square320x320) Fill(dc, Black, 240, 0, 320, 320);
+  if (IsSquare320Layout(layoutMode)) Fill(dc, Black, 240, 0, 320, 320);
   BlitBitmapCentred(dc, settingsCornerBitmaps[0], 4, 4, 0, 0);
   BlitBitmapCentred(dc, settingsCornerBitmaps[1], 4, 4, 236, 0);
   BlitBitmapCentred(dc, settingsCornerBitmaps[2], 4, 4, 0, 316);
@@ -115,7 +110,7 @@ void DrawTitle(HDC dc) {
 
 void DrawControls(HDC dc, std::int32_t r, std::int32_t o) {
   const GameVariables& v = gameVariables;
-  if (ShowsControlGroup()) {
+  if (ShowsControlGroup(layoutMode)) {
     CheckBox(dc, v.useKeys == 1, 15, 54);
     CheckBox(dc, v.stereoSound == 1, 125, 54);
   }
@@ -130,7 +125,7 @@ void DrawControls(HDC dc, std::int32_t r, std::int32_t o) {
 
 void DrawLabels(HDC dc, std::int32_t r) {
   HGDIOBJ previous = SelectObject(dc, textFont);
-  if (ShowsControlGroup()) {
+  if (ShowsControlGroup(layoutMode)) {
     Rule(dc, 48);
     Label(dc, ControlHeadingPlace, GreyColour, 0);
     Label(dc, UseKeysPlace, Black, 0);
@@ -164,7 +159,7 @@ void DrawCentringMargins(HDC dc) {
 }  // namespace
 
 void PaintSettingsScreen(HDC screenDC) {
-  const bool compact = !ShowsControlGroup();
+  const bool compact = !ShowsControlGroup(layoutMode);
   const std::int32_t r = compact ? CompactRowShift : 0;
   const std::int32_t o = compact ? CompactOkShift : 0;
   screenShiftY = r;
