@@ -6,10 +6,9 @@
 
 #include <cstdint>
 
+#include "gamescreen/geometry.h"
 #include "host/types.h"
 #include "platform/bitmap_bank.h"
-
-inline constexpr std::int32_t kCellSize = 30;  // design units
 
 // `picture` keyed on `key`, width x height design units at (x, y).
 void DrawKeyedPicture(host::HDC dc, host::HBITMAP picture, std::int32_t width, std::int32_t height,

@@ -1,6 +1,7 @@
 #include "gamescreen/board.h"
 
 #include "game/game_variables.h"
+#include "gamescreen/geometry.h"
 #include "host/gdi.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
@@ -20,37 +21,34 @@ std::int32_t cursorTop = 0;
 
 namespace {
 
-constexpr std::int32_t CellLeft(std::int32_t index) { return 18 + 30 * (index % 6); }
-constexpr std::int32_t CellTop(std::int32_t index) { return 18 + 30 * (index / 6); }
-
-// A 30 x 30 keyed picture at a cell of a surface (design units).
+// A cell-sized keyed picture at a cell of a surface (design units).
 void DrawKeyedCell(HDC dc, HBITMAP picture, std::int32_t x, std::int32_t y, KeyColour key) {
-  const std::int32_t size = 30 * DeviceFactor();
+  const std::int32_t size = kCellSize * DeviceFactor();
   BlitTransparent(dc, picture, size, size, x, y, key.red, key.green, key.blue);
 }
 
 }  // namespace
 
 void LocateBoardCell() {
-  cellLeft = CellLeft(cellIndex);
-  cellTop = CellTop(cellIndex);
+  cellLeft = CellRect(cellIndex).left;
+  cellTop = CellRect(cellIndex).top;
 }
 
 void LocateBoardCellOneBased() {
-  blinkCellLeft = CellLeft(blinkCellNumber - 1);
-  blinkCellTop = CellTop(blinkCellNumber - 1);
+  blinkCellLeft = CellRect(blinkCellNumber - 1).left;
+  blinkCellTop = CellRect(blinkCellNumber - 1).top;
 }
 
 void LocateCursorCell(std::int32_t cell) {
-  cursorLeft = CellLeft(cell);
-  cursorTop = CellTop(cell);
+  cursorLeft = CellRect(cell).left;
+  cursorTop = CellRect(cell).top;
 }
 
 void DrawBoardBalls(HWND, HDC, HDC fieldDC) {
   const GameVariables& v = gameVariables;
   for (cellIndex = 0; cellIndex < 36; ++cellIndex) {
     LocateBoardCell();
-    BlitBitmap(fieldDC, emptyCellBitmap, 30, 30, cellLeft, cellTop);
+    BlitBitmap(fieldDC, emptyCellBitmap, kCellSize, kCellSize, cellLeft, cellTop);
     const std::int32_t colour = v.boardColours[cellIndex];
     // A ball above an empty cell is falling: the fall animation draws it.
     const bool resting = cellIndex >= 30 || v.boardColours[cellIndex + 6] != 0;
@@ -66,22 +64,23 @@ void DrawBoardBalls(HWND, HDC, HDC fieldDC) {
 
 void GreyOutBoardCells(HDC screenDC, HDC fieldDC, HDC tileDC) {
   const std::int32_t f = DeviceFactor();
-  const std::int32_t size = 30 * f;
+  const std::int32_t size = kCellSize * f;
   // One context holds the grey ball for all 36 copies.
   HBITMAP grey = ballBitmaps[12];
   HDC ballDC = grey != nullptr ? CreateCompatibleDC(screenDC) : nullptr;
   HGDIOBJ previous = ballDC != nullptr ? SelectObject(ballDC, grey) : nullptr;
   for (std::int32_t row = 0; row < 6; ++row) {
-    const std::int32_t y = 18 + 30 * row;
     // The middle rows carry the labels; they are cleared to empty tiles.
     if (row == 2 || row == 3) {
       for (std::int32_t column = 0; column < 6; ++column) {
-        BlitDcRect(fieldDC, tileDC, 0, 0, 18 + 30 * column, y, 30, 30);
+        const DesignRect cell = CellRect(6 * row + column);
+        BlitDcRect(fieldDC, tileDC, 0, 0, cell.left, cell.top, cell.width, cell.height);
       }
     }
     if (ballDC == nullptr) continue;
     for (std::int32_t column = 0; column < 6; ++column) {
-      TransparentImage(fieldDC, (18 + 30 * column) * f, y * f, size, size, ballDC, 0, 0, size, size,
+      const DesignRect cell = CellRect(6 * row + column);
+      TransparentImage(fieldDC, cell.left * f, cell.top * f, size, size, ballDC, 0, 0, size, size,
                        RGB(keyBlack.red, keyBlack.green, keyBlack.blue));
     }
   }

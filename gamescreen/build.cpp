@@ -5,7 +5,7 @@
 #include "game/game_variables.h"
 #include "game/pipe_heat.h"
 #include "game/play_state.h"
-#include "gamescreen/layout.h"
+#include "gamescreen/geometry.h"
 #include "gamescreen/pipes.h"
 #include "gamescreen/widgets.h"
 #include "gamescreen/word_strip.h"
@@ -65,6 +65,12 @@ void DrawIcons(HDC dc, std::int32_t dy, bool centred) {
   }
 }
 
+void DrawColourWheelIcon(HDC screenDC) {
+  const DesignRect icon = ColourWheelIconRect();
+  KeyedOnScreen(screenDC, colourWheelIconBitmap, icon.width, icon.height, icon.left, icon.top,
+                keyDarkGrey);
+}
+
 // The drip-pot frame for a drip counter: the stepper's own frame at 0, 6, 4
 // and 2, and between them the frame it drew last (the resting pot above 6),
 // so that a repaint of the panel never leaves the pot out.
@@ -98,17 +104,22 @@ void BuildGameScreen(HWND, HDC screenDC, HDC fieldDC, HDC tileDC, HDC, HDC, HDC 
   // In HEAT the hot-pipe choice draws the mouths after the widgets.
   if (v.gameMode != GameHeat) DrawPipes(screenDC, fieldDC);
 
-  FillColourRect(tileDC, 0, 0, 0, 0, 0, 60, 60);
+  // The tile is four empty cells, 2 x 2; nine tiles fill the board's cells.
+  const std::int32_t tile = 2 * kCellSize;
+  FillColourRect(tileDC, 0, 0, 0, 0, 0, tile, tile);
   for (std::int32_t q = 0; q < 4; ++q) {
-    BlitBitmap(tileDC, emptyCellBitmap, 30, 30, 30 * (q % 2), 30 * (q / 2));
+    BlitBitmap(tileDC, emptyCellBitmap, kCellSize, kCellSize, kCellSize * (q % 2),
+               kCellSize * (q / 2));
   }
-  BlitBitmap(fieldDC, fieldCornerBitmaps[0], 18, 18, 0, 0);
-  BlitBitmap(fieldDC, fieldCornerBitmaps[1], 18, 18, 198, 0);
-  BlitBitmap(fieldDC, fieldCornerBitmaps[2], 18, 18, 0, 198);
-  BlitBitmap(fieldDC, fieldCornerBitmaps[3], 18, 18, 198, 198);
+  const std::int32_t d = kFrameDepth;
+  BlitBitmap(fieldDC, fieldCornerBitmaps[0], d, d, 0, 0);
+  BlitBitmap(fieldDC, fieldCornerBitmaps[1], d, d, kFarFrame, 0);
+  BlitBitmap(fieldDC, fieldCornerBitmaps[2], d, d, 0, kFarFrame);
+  BlitBitmap(fieldDC, fieldCornerBitmaps[3], d, d, kFarFrame, kFarFrame);
   for (std::int32_t j = 0; j < 3; ++j) {
     for (std::int32_t i = 0; i < 3; ++i) {
-      BlitDcRect(fieldDC, tileDC, 0, 0, 18 + 60 * i, 18 + 60 * j, 60, 60);
+      const DesignRect cell = CellRect(6 * 2 * j + 2 * i);
+      BlitDcRect(fieldDC, tileDC, 0, 0, cell.left, cell.top, tile, tile);
     }
   }
 
@@ -119,37 +130,38 @@ void BuildGameScreen(HWND, HDC screenDC, HDC fieldDC, HDC tileDC, HDC, HDC, HDC 
 
   BlitBitmap(splatDC, splatSheetBitmaps[0], 90, 120, 0, 0);
   BlitBitmap(splatDC, splatSheetBitmaps[1], 90, 120, 90, 0);
-  BlitBitmap(reserveTubeDC, reserveTubeEmptyBitmap, 13, 116, 0, 0);
-  BlitBitmap(scoreBoxDC, scoreBoxBitmap, 60, 20, 0, 0);
+  BlitBitmap(reserveTubeDC, reserveTubeEmptyBitmap, ReserveTubeOnCanvas.width,
+             ReserveTubeOnCanvas.height, 0, 0);
+  BlitBitmap(scoreBoxDC, scoreBoxBitmap, ScoreBoxFromBoard.width, ScoreBoxFromBoard.height, 0, 0);
 
   BlitDcRect(screenDC, canvasDC, 0, 0, centreOffsetX, centreOffsetY - canvasShiftY, canvasWidth,
              canvasHeight);
   SelectObject(canvasDC, canvasPrevious);
   DeleteDC(canvasDC);
 
-  if (IsSmallSquareLayout(layoutMode))
+  if (IsSmallSquareLayout(layoutMode)) {
     KeyedOnScreen(screenDC, smallGameButtonsBitmap, 24, 12, 216, 0, keyPink);
+  }
   DrawWordStrip(screenDC, wordStripDC);
   RollAndDrawPaintPot(screenDC);
   DrawLevelBadge(screenDC);
 
   if (v.gameMode == GamePanic) {
-    BlitBitmap(timeBoxDC, timeBoxBitmap, 30, 25, 0, 0);
+    const DesignRect box = TimeBoxRect();
+    BlitBitmap(timeBoxDC, timeBoxBitmap, box.width, box.height, 0, 0);
     HGDIOBJ previousFont = SelectObject(timeBoxDC, helpFont);
     DrawNumberBox(timeBoxDC, 99, 133, 0, 0, 0, 0, 0, 0, 0, 33, 20, true, DT_CENTER);
     SelectObject(timeBoxDC, previousFont);
-    BlitDcRect(screenDC, timeBoxDC, 0, 0, screenShiftX + 210 + centreOffsetX,
-               screenShiftY + 216 + centreOffsetY, 30, 25);
+    BlitDcRect(screenDC, timeBoxDC, 0, 0, box.left + centreOffsetX, box.top + centreOffsetY,
+               box.width, box.height);
   }
   if (v.gameMode == GameHeat) ChooseHotPipes(screenDC, fieldDC);
-  if (v.gameMode == GameChroma) {
-    KeyedOnScreen(screenDC, colourWheelIconBitmap, 20, 20, screenShiftX + 216, screenShiftY + 216,
-                  keyDarkGrey);
-  }
+  if (v.gameMode == GameChroma) DrawColourWheelIcon(screenDC);
 
+  const DesignRect score = ScoreBoxRect();
   HGDIOBJ previousFont = SelectObject(screenDC, helpFont);
-  DrawNumberBoxCentred(screenDC, 0, 18, 1, 83, 0, 0, 0, canvasShiftX + 146, 250 - canvasShiftY,
-                       canvasShiftX + 206, 270 - canvasShiftY, true, DT_RIGHT);
+  DrawNumberBoxCentred(screenDC, 0, 18, 1, 83, 0, 0, 0, score.left, score.top, RightOf(score),
+                       BottomOf(score), true, DT_RIGHT);
   SelectObject(screenDC, previousFont);
   DeleteObject(canvas);
 }
@@ -169,22 +181,25 @@ void RepaintGameChrome(HWND, HDC screenDC, HDC, HDC, HDC, HDC, HDC reserveTubeDC
     BlitBitmapCentred(screenDC, gameCornerBitmaps[2], 31, 49, 0, 271);
     BlitBitmapCentred(screenDC, gameCornerBitmaps[3], 49, 49, 271, 271);
   }
-  if (ShowsGameTopBar(layoutMode))
+  if (ShowsGameTopBar(layoutMode)) {
     BlitBitmapCentred(screenDC, gameTopBarBitmap, 240, 31, canvasShiftX, 0);
+  }
   // The overlay's windows are keyed, so the pot and the tube show through.
   KeyedOnScreen(screenDC, gameSideColumnOverlayBitmap, 24, 216, canvasShiftX + 216,
                 31 - canvasShiftY, keyMagenta);
   BlitBitmapCentred(screenDC, gameBottomPanelBitmap, 240, 73, canvasShiftX, 247 - canvasShiftY);
   if ((v.gameMode == GameHard || v.gameMode == GamePanic) && ShowsGameTopBar(layoutMode)) {
-    BlitBitmapCentred(screenDC, DripPotFrame(play.dripFrame), 19, 24, canvasShiftX + 217,
-                      276 - canvasShiftY);
+    const DesignRect pot = DripPotRect();
+    BlitBitmapCentred(screenDC, DripPotFrame(play.dripFrame), pot.width, pot.height, pot.left,
+                      pot.top);
   }
   // The panel covers the score and time boxes: the score comes back with
   // this pass's score box, the clock from what its box shows.
   play.scoreDirty = 1;
   if (v.gameMode == GamePanic) {
-    BlitDcRect(screenDC, timeBoxDC, 0, 0, screenShiftX + 210 + centreOffsetX,
-               screenShiftY + 216 + centreOffsetY, 30, 25);
+    const DesignRect box = TimeBoxRect();
+    BlitDcRect(screenDC, timeBoxDC, 0, 0, box.left + centreOffsetX, box.top + centreOffsetY,
+               box.width, box.height);
   }
   if (IsSmallSquareLayout(layoutMode)) {
     KeyedOnScreen(screenDC, smallGameButtonsBitmap, 24, 12, 216, 0, keyPink);
@@ -193,11 +208,9 @@ void RepaintGameChrome(HWND, HDC screenDC, HDC, HDC, HDC, HDC, HDC reserveTubeDC
   }
   DrawWordStrip(screenDC, wordStripDC);
   DrawPaintPot(screenDC);
-  BlitDcRect(screenDC, reserveTubeDC, 0, 0, canvasShiftX + 220 + centreOffsetX,
-             92 - canvasShiftY + centreOffsetY, 13, 116);
+  const DesignRect tube = ReserveTubeRect();
+  BlitDcRect(screenDC, reserveTubeDC, 0, 0, tube.left + centreOffsetX, tube.top + centreOffsetY,
+             tube.width, tube.height);
   DrawLevelBadge(screenDC);
-  if (v.gameMode == GameChroma) {
-    KeyedOnScreen(screenDC, colourWheelIconBitmap, 20, 20, canvasShiftX + 216, 247 - canvasShiftY,
-                  keyDarkGrey);
-  }
+  if (v.gameMode == GameChroma) DrawColourWheelIcon(screenDC);
 }

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "gamescreen/geometry.h"
 #include "shell/layout_modes.h"
 
 struct HotArea {
@@ -35,6 +36,11 @@ constexpr bool HotAreaContains(const HotArea& area, std::int32_t x, std::int32_t
 constexpr HotArea MoveHotArea(const HotArea& area, std::int32_t dx, std::int32_t dy) {
   return {area.left + dx,   area.top + dy,    area.right + dx,
           area.bottom + dy, area.rightInside, area.bottomInside};
+}
+
+// The area over a drawn rectangle; `farInside` 1 takes its far edges in too.
+constexpr HotArea HotAreaOver(const DesignRect& r, std::uint8_t farInside) {
+  return {r.left, r.top, RightOf(r), BottomOf(r), farInside, farInside};
 }
 
 // ---- Main menu -------------------------------------------------------------
@@ -105,10 +111,11 @@ inline constexpr std::array<FocusDotPlace, 7> MainMenuFocusDots{{
 // `screenShiftY`) or to the icon anchor (X, Y) = (`iconAnchorX`,
 // `iconAnchorY`), as each line says.
 
-inline constexpr HotArea ColourWheelButtonArea{216, 216, 236, 236, 1, 1};  // (bx, by)
+// (bx, by).
+inline constexpr HotArea ColourWheelButtonArea = HotAreaOver(ColourWheelIconFromBoard, 1);
 // Board cell (row, column), 0..5 each; (bx, by).
 constexpr HotArea BoardCellArea(std::int32_t row, std::int32_t column) {
-  return {18 + 30 * column, 18 + 30 * row, 48 + 30 * column, 48 + 30 * row, 0, 0};
+  return HotAreaOver(CellRect(6 * row + column), 0);
 }
 // Outside the small squares: relative to (X, Y).
 inline constexpr HotArea GameCloseIconArea{0, 0, 17, 17, 1, 1};
