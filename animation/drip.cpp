@@ -4,16 +4,16 @@
 #include "animation/steppers.h"
 #include "game/game_variables.h"
 #include "game/play_state.h"
+#include "gamescreen/geometry.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/sound_effects.h"
-#include "shell/screen_layout.h"
 
 namespace {
 
 void DrawPot(host::HDC screenDC, std::int32_t picture) {
-  const std::int32_t x = layoutMode == Square320x320 ? 248 : 217;
-  BlitBitmapCentred(screenDC, dripPotBitmaps[picture], 19, 24, x, 276);
+  const DesignRect pot = DripPotRect();
+  BlitBitmapCentred(screenDC, dripPotBitmaps[picture], pot.width, pot.height, pot.left, pot.top);
 }
 
 }  // namespace

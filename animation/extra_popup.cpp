@@ -3,13 +3,16 @@
 
 #include "animation/steppers.h"
 #include "game/play_state.h"
-#include "gamescreen/layout.h"
+#include "gamescreen/geometry.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 
 namespace {
 
 constexpr std::int32_t kLabelPasses = 20;
+constexpr std::int32_t kLabelWidth = 30;  // design units, as wide as a cell
+constexpr std::int32_t kLabelHeight = 12;
+constexpr std::int32_t kLabelDrop = 4;  // below the cell's top
 
 }  // namespace
 
@@ -18,10 +21,9 @@ void AnimateExtraPopup(host::HWND, host::HDC screenDC) {
   if (play.extraPopupFrames == 0) play.extraPopupFrames = kLabelPasses;
   const std::int32_t n = play.extraPopupCell;
   if (n >= 1 && n <= BoardCells) {
-    const std::int32_t row = (n - 1) / 6;
-    const std::int32_t column = (n - 1) % 6;
-    BlitKeyedCentred(screenDC, extraLabelBitmap, 30, 12, screenShiftX + 18 + 30 * column,
-                     screenShiftY + 22 + 30 * row, keyGrey);
+    const DesignRect cell = PlaceFromBoard(CellRect(n - 1));
+    BlitKeyedCentred(screenDC, extraLabelBitmap, kLabelWidth, kLabelHeight, cell.left,
+                     cell.top + kLabelDrop, keyGrey);
   }
   if (play.extraPopupFrames > 0) play.extraPopupFrames -= 1;
   if (play.extraPopupFrames == 0) play.extraPopupActive = 0;

@@ -5,6 +5,7 @@
 #include "animation/steppers.h"
 #include "game/game_variables.h"
 #include "game/play_state.h"
+#include "gamescreen/geometry.h"
 #include "platform/draw.h"
 #include "platform/settings.h"
 #include "platform/sound_effects.h"
@@ -15,12 +16,13 @@ constexpr std::int32_t kFallSlots = 37;
 
 void FallStep(std::int32_t j, std::int32_t colour, host::HDC fieldDC, host::HDC tileDC) {
   GameVariables& v = gameVariables;
-  const std::int32_t r = j / 6;
   const std::int32_t c = j % 6;
   if (play.topRuns[c] != 0) return;
 
-  const std::int32_t x = 18 + kCellSize * c;
-  const std::int32_t d = 18 + kCellSize * (r + 1);
+  // The cell below, where the ball comes to rest.
+  const DesignRect below = CellRect(j + 6);
+  const std::int32_t x = below.left;
+  const std::int32_t d = below.top;
   play.fallRemaining[j] -= fallStep;
   const std::int32_t p = play.fallRemaining[j] > 0 ? play.fallRemaining[j] : 0;
 

@@ -6,6 +6,7 @@
 #include "animation/steppers.h"
 #include "game/game_variables.h"
 #include "game/play_state.h"
+#include "gamescreen/geometry.h"
 #include "gamescreen/pipes.h"
 #include "platform/draw.h"
 #include "platform/settings.h"
@@ -58,7 +59,7 @@ bool DropSoundDue(std::int32_t countdown) {
 
 void DrawMouth(host::HDC stripDC, std::int32_t column, std::int32_t frame) {
   BlitBitmap(stripDC, SelectPipeBitmap(gameVariables.topPipeHeat[column + 1], frame, PipeTop),
-             kCellSize, 18, kCellSize * column, kMouthTop);
+             kCellSize, kFrameDepth, kCellSize * column, kMouthTop);
 }
 
 void FeedStep(std::int32_t c, std::int32_t colour, host::HDC fieldDC, host::HDC stripDC) {
@@ -89,7 +90,8 @@ void FeedStep(std::int32_t c, std::int32_t colour, host::HDC fieldDC, host::HDC 
   const std::int32_t rest = play.feedCountdown[c];
   if (rest == 3 || rest == 6 || rest == 8 || rest == kSlideLength) DrawMouth(stripDC, c, 1);
 
-  BlitDcRect(fieldDC, stripDC, x, kMouthTop, 18 + x, 0, kCellSize, kSlideLength);
+  const DesignRect mouth = PipeMouthRect(PipeTop, c + 1);
+  BlitDcRect(fieldDC, stripDC, x, kMouthTop, mouth.left, mouth.top, kCellSize, kSlideLength);
 }
 
 }  // namespace

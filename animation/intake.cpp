@@ -10,6 +10,7 @@
 #include "game/play_state.h"
 #include "game/runs.h"
 #include "game/word.h"
+#include "gamescreen/geometry.h"
 #include "gamescreen/pipes.h"
 #include "gamescreen/word_strip.h"
 #include "platform/bitmap_bank.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr std::int32_t kMouthDepth = 18;  // design units of the frame
-constexpr std::int32_t kFieldFar = 198;   // far edge of the last cell row or column
 constexpr std::int32_t kHotPipeBonus = 214;
 constexpr std::int32_t kRedHot = 10;
 
@@ -66,28 +65,27 @@ struct Point {
 // Top-left corner of the cell on line k, `along` cells from the board's
 // left or top edge, in the board surface.
 Point CellPoint(const Side& s, std::int32_t k, std::int32_t along) {
-  const std::int32_t line = 18 + kCellSize * (k - 1);
-  const std::int32_t across = 18 + kCellSize * along;
-  return s.alongRow ? Point{across, line} : Point{line, across};
+  const DesignRect cell = CellRect(s.alongRow ? 6 * (k - 1) + along : 6 * along + (k - 1));
+  return {cell.left, cell.top};
 }
 
 // Ball m of a run whose leading ball still has d units to travel.
 Point BallPoint(const Side& s, std::int32_t k, std::int32_t m, std::int32_t d) {
-  const std::int32_t line = 18 + kCellSize * (k - 1);
-  const std::int32_t along = s.fromFar ? kFieldFar - kCellSize * m - d : d - 12 + kCellSize * m;
+  const Point first = CellPoint(s, k, 0);
+  const std::int32_t line = s.alongRow ? first.y : first.x;
+  const std::int32_t along = s.fromFar ? kFarFrame - kCellSize * m - d : d - 12 + kCellSize * m;
   return s.alongRow ? Point{along, line} : Point{line, along};
 }
 
 Point MouthPoint(const Side& s, std::int32_t k) {
-  const std::int32_t line = 18 + kCellSize * (k - 1);
-  const std::int32_t edge = s.fromFar ? kFieldFar : 0;
-  return s.alongRow ? Point{edge, line} : Point{line, edge};
+  const DesignRect mouth = PipeMouthRect(s.pipeSide, k);
+  return {mouth.left, mouth.top};
 }
 
+// A mouth of the side's pipes at `at`, on the board or in a strip.
 void DrawMouthAt(host::HDC dc, const Side& s, std::int32_t heat, std::int32_t frame, Point at) {
-  const std::int32_t width = s.alongRow ? kMouthDepth : kCellSize;
-  const std::int32_t height = s.alongRow ? kCellSize : kMouthDepth;
-  BlitBitmap(dc, SelectPipeBitmap(heat, frame, s.pipeSide), width, height, at.x, at.y);
+  const DesignRect mouth = PipeMouthRect(s.pipeSide, 1);
+  BlitBitmap(dc, SelectPipeBitmap(heat, frame, s.pipeSide), mouth.width, mouth.height, at.x, at.y);
 }
 
 host::HBITMAP RunPicture(std::int32_t colour, std::int32_t heat) {
@@ -187,19 +185,16 @@ void IntakeStep(const Side& s, std::int32_t k, host::HDC screenDC, host::HDC fie
       DrawEmptyCell(stripDC, band, 48);
       break;
     case NoStrip: {
-      const Point mouth = MouthPoint(s, k);
-      const std::int32_t width = s.alongRow ? kMouthDepth : kCellSize;
-      const std::int32_t height = s.alongRow ? kCellSize : kMouthDepth;
-      FillColourRect(fieldDC, 0, 0, 0, mouth.x, mouth.y, mouth.x + width, mouth.y + height);
+      const DesignRect mouth = PipeMouthRect(s.pipeSide, k);
+      FillColourRect(fieldDC, 0, 0, 0, mouth.left, mouth.top, RightOf(mouth), BottomOf(mouth));
       const Point lead = CellPoint(s, k, 5);
       DrawEmptyCell(fieldDC, lead.x, lead.y);
       break;
     }
   }
   for (std::int32_t m = 1; m < n; ++m) {
-    const std::int32_t cell = BallCell(s, k, m);
-    BlitDcRect(fieldDC, tileDC, 0, 0, 18 + kCellSize * (cell % 6), 18 + kCellSize * (cell / 6),
-               kCellSize, kCellSize);
+    const DesignRect cell = CellRect(BallCell(s, k, m));
+    BlitDcRect(fieldDC, tileDC, 0, 0, cell.left, cell.top, cell.width, cell.height);
   }
 
   host::HBITMAP picture = RunPicture(v.boardColours[BallCell(s, k, 0)], h);
@@ -230,8 +225,14 @@ void IntakeStep(const Side& s, std::int32_t k, host::HDC screenDC, host::HDC fie
         break;
     }
   }
-  if (s.strip == LeftStrip) BlitDcRect(fieldDC, stripDC, 30, band, 0, 18 + band, 48, kCellSize);
-  if (s.strip == TopStrip) BlitDcRect(fieldDC, stripDC, band, 30, 18 + band, 0, kCellSize, 48);
+  // A strip shows its line's mouth and first cell.
+  const Point mouth = MouthPoint(s, k);
+  const std::int32_t shown = kFrameDepth + kCellSize;
+  if (s.strip == LeftStrip) {
+    BlitDcRect(fieldDC, stripDC, 30, band, mouth.x, mouth.y, shown, kCellSize);
+  } else if (s.strip == TopStrip) {
+    BlitDcRect(fieldDC, stripDC, band, 30, mouth.x, mouth.y, kCellSize, shown);
+  }
 
   if (d <= 0) TakeBall(s, k, n, screenDC, fieldDC);
 }

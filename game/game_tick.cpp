@@ -7,12 +7,11 @@
 #include "game/play_state.h"
 #include "game/runs.h"
 #include "game/word.h"
-#include "gamescreen/layout.h"
+#include "gamescreen/geometry.h"
 #include "host/window.h"
 #include "platform/draw.h"
 #include "shell/layers.h"
 #include "shell/main_window.h"
-#include "shell/screen_layout.h"
 #include "ui/name_keyboard.h"
 #include "ui/ui_state.h"
 
@@ -22,44 +21,11 @@ constexpr std::int32_t kReservePeriod = 25;      // ticks
 constexpr std::int32_t kRunPeriod = 100;         // ticks
 constexpr std::int32_t kDifficultyPeriod = 400;  // ticks
 
-void RequestWordStrip(host::HWND window) {
-  InvalidateDesignRect(window, canvasShiftX + 9, 247 - canvasShiftY, canvasShiftX + 131,
-                       265 - canvasShiftY);
-}
-
-void RequestDripPot(host::HWND window) {
-  if (layoutMode == Square320x320) {
-    InvalidateDesignRect(window, 248, 276, 267, 300);
-  } else {
-    InvalidateDesignRect(window, canvasShiftX + 217, 276 - canvasShiftY, canvasShiftX + 236,
-                         300 - canvasShiftY);
-  }
-}
-
-void RequestPaintPot(host::HWND window) {
-  InvalidateDesignRect(window, canvasShiftX + 217, 48 - canvasShiftY, canvasShiftX + 235,
-                       73 - canvasShiftY);
-}
-
-void RequestLevelBadge(host::HWND window) {
-  InvalidateDesignRect(window, canvasShiftX + 216, 217 - canvasShiftY, canvasShiftX + 236,
-                       237 - canvasShiftY);
-}
-
-void RequestPanicTimeBox(host::HWND window) {
-  InvalidateDesignRect(window, screenShiftX + 210, screenShiftY + 216, screenShiftX + 240,
-                       screenShiftY + 241);
-}
-
-void RequestBoard(host::HWND window) {
-  InvalidateDesignRect(window, screenShiftX, screenShiftY, screenShiftX + 216, screenShiftY + 216);
-}
-
 // Requested -> Invalidated, with the widget's repaint.
-void ServeRefresh(std::int32_t& refresh, void (*request)(host::HWND), host::HWND window) {
+void ServeRefresh(std::int32_t& refresh, DesignRect (*widget)(), host::HWND window) {
   if (refresh != RefreshRequested) return;
   refresh = RefreshInvalidated;
-  request(window);
+  RequestWidgetRepaint(window, widget());
 }
 
 // Offers the name entered last in the table (at most ten units).
@@ -127,28 +93,28 @@ void RunningTick(host::HWND window) {
   }
   if (play.reserveTickCountdown == 0) {
     StepWordBonusSequence();
-    ServeRefresh(play.wordStripRefresh, RequestWordStrip, window);
+    ServeRefresh(play.wordStripRefresh, WordStripRect, window);
     StepPaintGauge(window);
     play.dripTrigger = 1;
-    RequestDripPot(window);
+    RequestWidgetRepaint(window, DripPotRect());
     play.reserveTickCountdown = kReservePeriod;
   }
   if (play.difficultyTickCountdown == 0) {
     StepDifficultyAndMarker(window);
     if (gameVariables.gameMode == GamePanic) {
       play.panicTickPending = 1;
-      RequestPanicTimeBox(window);
+      RequestWidgetRepaint(window, TimeBoxRect());
     }
     play.difficultyTickCountdown = kDifficultyPeriod;
   }
-  ServeRefresh(play.paintPotRefresh, RequestPaintPot, window);
-  ServeRefresh(play.levelBadgeRefresh, RequestLevelBadge, window);
+  ServeRefresh(play.paintPotRefresh, PaintPotRect, window);
+  ServeRefresh(play.levelBadgeRefresh, LevelBadgeRect, window);
 
   for (std::int32_t* countdown :
        {&play.reserveTickCountdown, &play.difficultyTickCountdown, &play.runTickCountdown}) {
     if (*countdown > 0) *countdown -= 1;
   }
-  if (play.boardAnimating != 0 || drawnBetweenTicks) RequestBoard(window);
+  if (play.boardAnimating != 0 || drawnBetweenTicks) RequestWidgetRepaint(window, BoardRect());
   // The board repaint's own pass is on the screen already: it must not make
   // the next tick repaint the board, or every animation would gain a pass.
   play.boardAnimating = 0;
@@ -157,10 +123,14 @@ void RunningTick(host::HWND window) {
 void GameOverTick(host::HWND window) {
   StepDifficultyAndMarker(window);
   if (play.gameOverStage == GameOverFinished) HandOver(window);
-  RequestBoard(window);
+  RequestWidgetRepaint(window, BoardRect());
 }
 
 }  // namespace
+
+void RequestWidgetRepaint(host::HWND window, const DesignRect& widget) {
+  InvalidateDesignRect(window, widget.left, widget.top, RightOf(widget), BottomOf(widget));
+}
 
 void RunGameTick(host::HWND window) {
   switch (play.gamePhase) {

@@ -11,4 +11,10 @@
 
 #include "host/types.h"
 
+struct DesignRect;
+
 void RunGameTick(host::HWND window);
+
+// Invalidates a widget's rectangle (gamescreen/geometry.h) and repaints it
+// before returning.
+void RequestWidgetRepaint(host::HWND window, const DesignRect& widget);

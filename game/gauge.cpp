@@ -3,11 +3,11 @@
 #include <array>
 #include <limits>
 
+#include "game/game_tick.h"
 #include "game/game_variables.h"
 #include "game/play_state.h"
 #include "game/random.h"
-#include "gamescreen/layout.h"
-#include "platform/draw.h"
+#include "gamescreen/geometry.h"
 
 namespace {
 
@@ -128,14 +128,12 @@ void StepPaintGauge(host::HWND window) {
   }
 
   play.reserveGaugeDirty = 1;
-  InvalidateDesignRect(window, canvasShiftX + 220, 92 - canvasShiftY, canvasShiftX + 233,
-                       208 - canvasShiftY);
+  RequestWidgetRepaint(window, ReserveTubeRect());
 }
 
 void StepDifficultyAndMarker(host::HWND window) {
   ApplyDifficulty();
   StepMarkerTimer();
   play.scoreDirty = 1;
-  InvalidateDesignRect(window, screenShiftX + 146, screenShiftY + 219, screenShiftX + 206,
-                       screenShiftY + 239);
+  RequestWidgetRepaint(window, ScoreBoxRect());
 }

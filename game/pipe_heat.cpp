@@ -3,6 +3,7 @@
 #include "game/game_variables.h"
 #include "game/play_state.h"
 #include "game/random.h"
+#include "gamescreen/geometry.h"
 #include "gamescreen/pipes.h"
 #include "platform/draw.h"
 
@@ -11,24 +12,23 @@ namespace {
 struct PipeRef {
   std::int32_t* heat;
   const std::int32_t* runs;
-  std::int32_t side;                 // PipeSide
-  std::int32_t x, y, width, height;  // mouth in the board surface, design units
+  std::int32_t side;  // PipeSide
+  std::int32_t k;     // 1..6 along its side
 };
 
 // The pipe of PipeNumber 1..24.
 PipeRef Pipe(std::int32_t number) {
   GameVariables& v = gameVariables;
   const std::int32_t k = (number - 1) % 6 + 1;
-  const std::int32_t along = 18 + 30 * (k - 1);
   switch ((number - 1) / 6) {
     case 0:
-      return {&v.topPipeHeat[k], &play.topRuns[k - 1], PipeTop, along, 0, 30, 18};
+      return {&v.topPipeHeat[k], &play.topRuns[k - 1], PipeTop, k};
     case 1:
-      return {&v.bottomPipeHeat[k], &play.bottomRuns[k - 1], PipeBottom, along, 198, 30, 18};
+      return {&v.bottomPipeHeat[k], &play.bottomRuns[k - 1], PipeBottom, k};
     case 2:
-      return {&v.rightPipeHeat[k], &play.rightRuns[k - 1], PipeRight, 198, along, 18, 30};
+      return {&v.rightPipeHeat[k], &play.rightRuns[k - 1], PipeRight, k};
     default:
-      return {&v.leftPipeHeat[k], &play.leftRuns[k - 1], PipeLeft, 0, along, 18, 30};
+      return {&v.leftPipeHeat[k], &play.leftRuns[k - 1], PipeLeft, k};
   }
 }
 
@@ -45,8 +45,9 @@ void CoolingStep(std::int32_t taking, host::HDC fieldDC) {
     const PipeRef pipe = Pipe(n);
     if (n == taking || *pipe.runs != 0) continue;
     if (pipe.side == PipeTop && gameVariables.boardColours[n - 1] == BallEmpty) continue;
-    BlitBitmap(fieldDC, SelectPipeBitmap(*pipe.heat, 1, pipe.side), pipe.width, pipe.height, pipe.x,
-               pipe.y);
+    const DesignRect mouth = PipeMouthRect(pipe.side, pipe.k);
+    BlitBitmap(fieldDC, SelectPipeBitmap(*pipe.heat, 1, pipe.side), mouth.width, mouth.height,
+               mouth.left, mouth.top);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "gamescreen/board.h"
 
 #include "game/game_variables.h"
+#include "gamescreen/geometry.h"
 #include "host/gdi.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
@@ -17,33 +18,26 @@ std::int32_t blinkCellTop = 0;
 std::int32_t cursorLeft = 0;
 std::int32_t cursorTop = 0;
 
-namespace {
-
-constexpr std::int32_t CellLeft(std::int32_t index) { return 18 + 30 * (index % 6); }
-constexpr std::int32_t CellTop(std::int32_t index) { return 18 + 30 * (index / 6); }
-
-}  // namespace
-
 void LocateBoardCell() {
-  cellLeft = CellLeft(cellIndex);
-  cellTop = CellTop(cellIndex);
+  cellLeft = CellRect(cellIndex).left;
+  cellTop = CellRect(cellIndex).top;
 }
 
 void LocateBoardCellOneBased() {
-  blinkCellLeft = CellLeft(blinkCellNumber - 1);
-  blinkCellTop = CellTop(blinkCellNumber - 1);
+  blinkCellLeft = CellRect(blinkCellNumber - 1).left;
+  blinkCellTop = CellRect(blinkCellNumber - 1).top;
 }
 
 void LocateCursorCell(std::int32_t cell) {
-  cursorLeft = CellLeft(cell);
-  cursorTop = CellTop(cell);
+  cursorLeft = CellRect(cell).left;
+  cursorTop = CellRect(cell).top;
 }
 
 void DrawBoardBalls(HWND, HDC, HDC fieldDC) {
   const GameVariables& v = gameVariables;
   for (cellIndex = 0; cellIndex < 36; ++cellIndex) {
     LocateBoardCell();
-    BlitBitmap(fieldDC, emptyCellBitmap, 30, 30, cellLeft, cellTop);
+    BlitBitmap(fieldDC, emptyCellBitmap, kCellSize, kCellSize, cellLeft, cellTop);
     const std::int32_t colour = v.boardColours[cellIndex];
     // A ball above an empty cell is falling: the fall animation draws it.
     const bool resting = cellIndex >= 30 || v.boardColours[cellIndex + 6] != 0;
@@ -63,16 +57,18 @@ void GreyOutBoardCells(HDC screenDC, HDC fieldDC, HDC tileDC) {
   HDC ballDC = grey != nullptr ? CreateCompatibleDC(screenDC) : nullptr;
   HGDIOBJ previous = ballDC != nullptr ? SelectObject(ballDC, grey) : nullptr;
   for (std::int32_t row = 0; row < 6; ++row) {
-    const std::int32_t y = 18 + 30 * row;
     // The middle rows carry the labels; they are cleared to empty tiles.
     if (row == 2 || row == 3) {
       for (std::int32_t column = 0; column < 6; ++column) {
-        BlitDcRect(fieldDC, tileDC, 0, 0, 18 + 30 * column, y, 30, 30);
+        const DesignRect cell = CellRect(6 * row + column);
+        BlitDcRect(fieldDC, tileDC, 0, 0, cell.left, cell.top, cell.width, cell.height);
       }
     }
     if (ballDC == nullptr) continue;
     for (std::int32_t column = 0; column < 6; ++column) {
-      BlitDcRectKeyed(fieldDC, ballDC, 0, 0, 18 + 30 * column, y, 30, 30, keyBlack);
+      const DesignRect cell = CellRect(6 * row + column);
+      BlitDcRectKeyed(fieldDC, ballDC, 0, 0, cell.left, cell.top, cell.width, cell.height,
+                      keyBlack);
     }
   }
   if (ballDC != nullptr) {

@@ -1,9 +1,8 @@
 // The board inside `fieldSurface`: cell geometry, the renderer of the
 // balls at rest, and the grey-out of a game's end.
 //
-// Cell (row r, column c), both 0..5, row 0 at the top, has its top-left
-// corner at (18 + 30 c, 18 + 30 r) of the surface and is 30 x 30 (design
-// units). The locating routines read and write the program-wide values
+// The locating routines give a cell's top-left corner in the surface
+// (`CellRect`, gamescreen/geometry.h) through the program-wide values
 // below; their inputs must be in range (the callers guarantee it).
 #pragma once
 

@@ -5,7 +5,7 @@
 #include "game/game_variables.h"
 #include "game/pipe_heat.h"
 #include "game/play_state.h"
-#include "gamescreen/layout.h"
+#include "gamescreen/geometry.h"
 #include "gamescreen/pipes.h"
 #include "gamescreen/widgets.h"
 #include "gamescreen/word_strip.h"
@@ -18,23 +18,16 @@ using namespace host;
 
 namespace {
 
-bool IsLandscape() { return layoutMode == Landscape320x240 || layoutMode == Landscape640x480; }
-bool IsPortrait() { return layoutMode == Portrait240x320 || layoutMode == Portrait480x640; }
-bool IsSmallSquare() { return layoutMode == Square240x240 || layoutMode == Square480x480; }
-bool IsSquare320() { return layoutMode == Square320x320; }
-// The layouts 240 units high show neither the top bar nor the drip pot.
-bool ShowsTopBar() { return IsPortrait() || IsSquare320(); }
-
 HBITMAP SpeakerBitmap() { return gameVariables.soundOn == 1 ? soundOnBitmap : soundOffBitmap; }
 
 // The margin pictures are 480 x 80 (80 x 480) pixels in both sets and
 // always fill 240 x 40 (40 x 240) design units.
 void DrawMargins(HDC screenDC) {
   const std::int32_t f = DeviceFactor();
-  if (IsPortrait() && centreOffsetY == 40) {
+  if (IsPortraitLayout(layoutMode) && centreOffsetY == 40) {
     StretchBitmapCentred(screenDC, gameMarginTopBitmap, 480, 80, 0, -40, 240 * f, 40 * f);
     StretchBitmapCentred(screenDC, gameMarginBottomBitmap, 480, 80, 0, 320, 240 * f, 40 * f);
-  } else if (IsLandscape() && centreOffsetX == 40) {
+  } else if (IsLandscapeLayout(layoutMode) && centreOffsetX == 40) {
     StretchBitmapCentred(screenDC, gameMarginLeftBitmap, 80, 480, -40, 0, 40 * f, 240 * f);
     StretchBitmapCentred(screenDC, gameMarginRightBitmap, 80, 480, 320, 0, 40 * f, 240 * f);
   }
@@ -60,6 +53,12 @@ void DrawIcons(HDC dc, std::int32_t dy, bool centred) {
   }
 }
 
+void DrawColourWheelIcon(HDC screenDC) {
+  const DesignRect icon = ColourWheelIconRect();
+  BlitKeyedCentred(screenDC, colourWheelIconBitmap, icon.width, icon.height, icon.left, icon.top,
+                   keyDarkGrey);
+}
+
 // The drip-pot frame for a drip counter: the stepper's own frame at 0, 6, 4
 // and 2, and between them the frame it drew last (the resting pot above 6),
 // so that a repaint of the panel never leaves the pot out.
@@ -73,7 +72,7 @@ HBITMAP DripPotFrame(std::int32_t frame) {
 void BuildGameScreen(HWND, HDC screenDC, HDC fieldDC, HDC tileDC, HDC, HDC, HDC reserveTubeDC, HDC,
                      HDC splatDC, HDC wordStripDC, HDC scoreBoxDC, HDC timeBoxDC) {
   const GameVariables& v = gameVariables;
-  const bool wide = IsLandscape() || IsSquare320();
+  const bool wide = IsWideLayout(layoutMode);
   const std::int32_t canvasWidth = wide ? 320 : 240;
   const std::int32_t canvasHeight = 320;
 
@@ -81,69 +80,76 @@ void BuildGameScreen(HWND, HDC screenDC, HDC fieldDC, HDC tileDC, HDC, HDC, HDC 
   HBITMAP canvas = CreateCompatibleBitmap(screenDC, static_cast<int>(canvasWidth * scaleX),
                                           static_cast<int>(canvasHeight * scaleY));
   HGDIOBJ canvasPrevious = SelectObject(canvasDC, canvas);
-  FillColourRect(canvasDC, 0, 0, 0, 0, 0, canvasWidth, IsLandscape() ? 240 : 320);
+  FillColourRect(canvasDC, 0, 0, 0, 0, 0, canvasWidth, IsLandscapeLayout(layoutMode) ? 240 : 320);
 
   if (wide) {
     BlitBitmap(canvasDC, gameLeftBarBitmap, 31, 240, 0, 31);
     BlitBitmap(canvasDC, gameRightPanelBitmap, 49, 240, 271, 31);
   }
-  if (IsSquare320()) DrawCorners(canvasDC);
+  if (IsSquare320Layout(layoutMode)) DrawCorners(canvasDC);
   DrawMargins(screenDC);
 
   // In HEAT the hot-pipe choice draws the mouths after the widgets.
   if (v.gameMode != GameHeat) DrawPipes(screenDC, fieldDC);
 
-  FillColourRect(tileDC, 0, 0, 0, 0, 0, 60, 60);
+  // The tile is four empty cells, 2 x 2; nine tiles fill the board's cells.
+  const std::int32_t tile = 2 * kCellSize;
+  FillColourRect(tileDC, 0, 0, 0, 0, 0, tile, tile);
   for (std::int32_t q = 0; q < 4; ++q) {
-    BlitBitmap(tileDC, emptyCellBitmap, 30, 30, 30 * (q % 2), 30 * (q / 2));
+    BlitBitmap(tileDC, emptyCellBitmap, kCellSize, kCellSize, kCellSize * (q % 2),
+               kCellSize * (q / 2));
   }
-  BlitBitmap(fieldDC, fieldCornerBitmaps[0], 18, 18, 0, 0);
-  BlitBitmap(fieldDC, fieldCornerBitmaps[1], 18, 18, 198, 0);
-  BlitBitmap(fieldDC, fieldCornerBitmaps[2], 18, 18, 0, 198);
-  BlitBitmap(fieldDC, fieldCornerBitmaps[3], 18, 18, 198, 198);
+  const std::int32_t d = kFrameDepth;
+  BlitBitmap(fieldDC, fieldCornerBitmaps[0], d, d, 0, 0);
+  BlitBitmap(fieldDC, fieldCornerBitmaps[1], d, d, kFarFrame, 0);
+  BlitBitmap(fieldDC, fieldCornerBitmaps[2], d, d, 0, kFarFrame);
+  BlitBitmap(fieldDC, fieldCornerBitmaps[3], d, d, kFarFrame, kFarFrame);
   for (std::int32_t j = 0; j < 3; ++j) {
     for (std::int32_t i = 0; i < 3; ++i) {
-      BlitDcRect(fieldDC, tileDC, 0, 0, 18 + 60 * i, 18 + 60 * j, 60, 60);
+      const DesignRect cell = CellRect(6 * 2 * j + 2 * i);
+      BlitDcRect(fieldDC, tileDC, 0, 0, cell.left, cell.top, tile, tile);
     }
   }
 
   BlitBitmap(canvasDC, gameTopBarBitmap, 240, 31, canvasShiftX, 0);
   BlitBitmap(canvasDC, gameSideColumnBitmap, 24, 216, canvasShiftX + 216, 31);
   BlitBitmap(canvasDC, gameBottomPanelBitmap, 240, 73, canvasShiftX, 247);
-  if (!IsSmallSquare()) DrawIcons(canvasDC, canvasShiftY, false);
+  if (!IsSmallSquareLayout(layoutMode)) DrawIcons(canvasDC, canvasShiftY, false);
 
   BlitBitmap(splatDC, splatSheetBitmaps[0], 90, 120, 0, 0);
   BlitBitmap(splatDC, splatSheetBitmaps[1], 90, 120, 90, 0);
-  BlitBitmap(reserveTubeDC, reserveTubeEmptyBitmap, 13, 116, 0, 0);
-  BlitBitmap(scoreBoxDC, scoreBoxBitmap, 60, 20, 0, 0);
+  BlitBitmap(reserveTubeDC, reserveTubeEmptyBitmap, ReserveTubeOnCanvas.width,
+             ReserveTubeOnCanvas.height, 0, 0);
+  BlitBitmap(scoreBoxDC, scoreBoxBitmap, ScoreBoxFromBoard.width, ScoreBoxFromBoard.height, 0, 0);
 
   BlitDcRect(screenDC, canvasDC, 0, 0, centreOffsetX, centreOffsetY - canvasShiftY, canvasWidth,
              canvasHeight);
   SelectObject(canvasDC, canvasPrevious);
   DeleteDC(canvasDC);
 
-  if (IsSmallSquare()) BlitKeyedCentred(screenDC, smallGameButtonsBitmap, 24, 12, 216, 0, keyPink);
+  if (IsSmallSquareLayout(layoutMode)) {
+    BlitKeyedCentred(screenDC, smallGameButtonsBitmap, 24, 12, 216, 0, keyPink);
+  }
   DrawWordStrip(screenDC, wordStripDC);
   RollAndDrawPaintPot(screenDC);
   DrawLevelBadge(screenDC);
 
   if (v.gameMode == GamePanic) {
-    BlitBitmap(timeBoxDC, timeBoxBitmap, 30, 25, 0, 0);
+    const DesignRect box = TimeBoxRect();
+    BlitBitmap(timeBoxDC, timeBoxBitmap, box.width, box.height, 0, 0);
     HGDIOBJ previousFont = SelectObject(timeBoxDC, helpFont);
     DrawNumberBox(timeBoxDC, 99, 133, 0, 0, 0, 0, 0, 0, 0, 33, 20, true, DT_CENTER);
     SelectObject(timeBoxDC, previousFont);
-    BlitDcRect(screenDC, timeBoxDC, 0, 0, screenShiftX + 210 + centreOffsetX,
-               screenShiftY + 216 + centreOffsetY, 30, 25);
+    BlitDcRect(screenDC, timeBoxDC, 0, 0, box.left + centreOffsetX, box.top + centreOffsetY,
+               box.width, box.height);
   }
   if (v.gameMode == GameHeat) ChooseHotPipes(screenDC, fieldDC);
-  if (v.gameMode == GameChroma) {
-    BlitKeyedCentred(screenDC, colourWheelIconBitmap, 20, 20, screenShiftX + 216,
-                     screenShiftY + 216, keyDarkGrey);
-  }
+  if (v.gameMode == GameChroma) DrawColourWheelIcon(screenDC);
 
+  const DesignRect score = ScoreBoxRect();
   HGDIOBJ previousFont = SelectObject(screenDC, helpFont);
-  DrawNumberBoxCentred(screenDC, 0, 18, 1, 83, 0, 0, 0, canvasShiftX + 146, 250 - canvasShiftY,
-                       canvasShiftX + 206, 270 - canvasShiftY, true, DT_RIGHT);
+  DrawNumberBoxCentred(screenDC, 0, 18, 1, 83, 0, 0, 0, score.left, score.top, RightOf(score),
+                       BottomOf(score), true, DT_RIGHT);
   SelectObject(screenDC, previousFont);
   DeleteObject(canvas);
 }
@@ -152,10 +158,10 @@ void RepaintGameChrome(HWND, HDC screenDC, HDC, HDC, HDC, HDC, HDC reserveTubeDC
                        HDC wordStripDC, HDC, HDC timeBoxDC) {
   const GameVariables& v = gameVariables;
   DrawMargins(screenDC);
-  if (IsLandscape()) {
+  if (IsLandscapeLayout(layoutMode)) {
     BlitBitmapCentred(screenDC, gameLeftBarBitmap, 31, 240, 0, 0);
     BlitBitmapCentred(screenDC, gameRightPanelBitmap, 49, 240, 271, 0);
-  } else if (IsSquare320()) {
+  } else if (IsSquare320Layout(layoutMode)) {
     BlitBitmapCentred(screenDC, gameLeftBarBitmap, 31, 240, 0, 31);
     BlitBitmapCentred(screenDC, gameRightPanelBitmap, 49, 240, 271, 31);
     BlitBitmapCentred(screenDC, gameCornerBitmaps[0], 31, 31, 0, 0);
@@ -163,34 +169,36 @@ void RepaintGameChrome(HWND, HDC screenDC, HDC, HDC, HDC, HDC, HDC reserveTubeDC
     BlitBitmapCentred(screenDC, gameCornerBitmaps[2], 31, 49, 0, 271);
     BlitBitmapCentred(screenDC, gameCornerBitmaps[3], 49, 49, 271, 271);
   }
-  if (ShowsTopBar()) BlitBitmapCentred(screenDC, gameTopBarBitmap, 240, 31, canvasShiftX, 0);
+  if (ShowsGameTopBar(layoutMode)) {
+    BlitBitmapCentred(screenDC, gameTopBarBitmap, 240, 31, canvasShiftX, 0);
+  }
   // The overlay's windows are keyed, so the pot and the tube show through.
   BlitKeyedCentred(screenDC, gameSideColumnOverlayBitmap, 24, 216, canvasShiftX + 216,
                    31 - canvasShiftY, keyMagenta);
   BlitBitmapCentred(screenDC, gameBottomPanelBitmap, 240, 73, canvasShiftX, 247 - canvasShiftY);
-  if ((v.gameMode == GameHard || v.gameMode == GamePanic) && ShowsTopBar()) {
-    BlitBitmapCentred(screenDC, DripPotFrame(play.dripFrame), 19, 24, canvasShiftX + 217,
-                      276 - canvasShiftY);
+  if ((v.gameMode == GameHard || v.gameMode == GamePanic) && ShowsGameTopBar(layoutMode)) {
+    const DesignRect pot = DripPotRect();
+    BlitBitmapCentred(screenDC, DripPotFrame(play.dripFrame), pot.width, pot.height, pot.left,
+                      pot.top);
   }
   // The panel covers the score and time boxes: the score comes back with
   // this pass's score box, the clock from what its box shows.
   play.scoreDirty = 1;
   if (v.gameMode == GamePanic) {
-    BlitDcRect(screenDC, timeBoxDC, 0, 0, screenShiftX + 210 + centreOffsetX,
-               screenShiftY + 216 + centreOffsetY, 30, 25);
+    const DesignRect box = TimeBoxRect();
+    BlitDcRect(screenDC, timeBoxDC, 0, 0, box.left + centreOffsetX, box.top + centreOffsetY,
+               box.width, box.height);
   }
-  if (IsSmallSquare()) {
+  if (IsSmallSquareLayout(layoutMode)) {
     BlitKeyedCentred(screenDC, smallGameButtonsBitmap, 24, 12, 216, 0, keyPink);
   } else {
     DrawIcons(screenDC, 0, true);
   }
   DrawWordStrip(screenDC, wordStripDC);
   DrawPaintPot(screenDC);
-  BlitDcRect(screenDC, reserveTubeDC, 0, 0, canvasShiftX + 220 + centreOffsetX,
-             92 - canvasShiftY + centreOffsetY, 13, 116);
+  const DesignRect tube = ReserveTubeRect();
+  BlitDcRect(screenDC, reserveTubeDC, 0, 0, tube.left + centreOffsetX, tube.top + centreOffsetY,
+             tube.width, tube.height);
   DrawLevelBadge(screenDC);
-  if (v.gameMode == GameChroma) {
-    BlitKeyedCentred(screenDC, colourWheelIconBitmap, 20, 20, canvasShiftX + 216,
-                     247 - canvasShiftY, keyDarkGrey);
-  }
+  if (v.gameMode == GameChroma) DrawColourWheelIcon(screenDC);
 }

@@ -6,6 +6,7 @@
 #include "game/play_state.h"
 #include "gamescreen/board.h"
 #include "gamescreen/build.h"
+#include "gamescreen/geometry.h"
 #include "gamescreen/layout.h"
 #include "gamescreen/surfaces.h"
 #include "gamescreen/widgets.h"
@@ -118,10 +119,11 @@ void PaintGameScreen(HWND window, HDC screenDC) {
   // board stand for no cursor.
   if (gameVariables.useKeys == 1 && keyCursor >= 0 && keyCursor < BoardCells) {
     LocateCursorCell(keyCursor);
-    BlitKeyed(fieldDC, cursorFrameBitmap, 30, 30, cursorLeft, cursorTop, keyPink);
+    BlitKeyed(fieldDC, cursorFrameBitmap, kCellSize, kCellSize, cursorLeft, cursorTop, keyPink);
   }
 
-  BlitDcRect(screenDC, fieldDC, 0, 0, screenShiftX + centreOffsetX, screenShiftY + centreOffsetY,
-             216, 216);
+  const DesignRect board = BoardRect();
+  BlitDcRect(screenDC, fieldDC, 0, 0, board.left + centreOffsetX, board.top + centreOffsetY,
+             board.width, board.height);
   AnimateExtraPopup(window, screenDC);
 }

@@ -29,7 +29,7 @@ constexpr GameScreenLayout kLayouts[] = {
 }  // namespace
 
 void SetGameScreenLayout() {
-  if (layoutMode < Portrait240x320 || layoutMode > Square320x320) return;
+  if (!IsSupportedLayout(layoutMode)) return;
   const GameScreenLayout& l = kLayouts[layoutMode - 1];
   screenShiftX = l.screenShiftX;
   screenShiftY = l.screenShiftY;

@@ -2,6 +2,7 @@
 
 #include "game/game_variables.h"
 #include "game/play_state.h"
+#include "gamescreen/geometry.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 
@@ -18,11 +19,13 @@ constexpr std::int32_t BandOfHeat(std::int32_t heat) {
   return HeatRedHot;
 }
 
-void DrawMouth(HDC fieldDC, const std::int32_t heat[7], std::int32_t side, std::int32_t k,
-               std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
+void DrawMouth(HDC fieldDC, const std::int32_t heat[7], std::int32_t side, std::int32_t k) {
   HBITMAP picture = SelectPipeBitmap(heat[k], 1, side);
+  const DesignRect mouth = PipeMouthRect(side, k);
   // A mouth without a picture keeps what the surface holds there.
-  if (picture != nullptr) BlitBitmap(fieldDC, picture, width, height, x, y);
+  if (picture != nullptr) {
+    BlitBitmap(fieldDC, picture, mouth.width, mouth.height, mouth.left, mouth.top);
+  }
 }
 
 }  // namespace
@@ -35,17 +38,9 @@ HBITMAP SelectPipeBitmap(std::int32_t heat, std::int32_t frame, std::int32_t sid
 void DrawPipes(HDC, HDC fieldDC) {
   const GameVariables& v = gameVariables;
   // In HEAT the board's balls are already in the surface and must survive.
-  if (v.gameMode != GameHeat) FillColourRect(fieldDC, 0, 0, 0, 0, 0, 216, 216);
-  for (std::int32_t k = 1; k <= 6; ++k) {
-    DrawMouth(fieldDC, v.topPipeHeat, PipeTop, k, 18 + 30 * (k - 1), 0, 30, 18);
-  }
-  for (std::int32_t k = 1; k <= 6; ++k) {
-    DrawMouth(fieldDC, v.leftPipeHeat, PipeLeft, k, 0, 18 + 30 * (k - 1), 18, 30);
-  }
-  for (std::int32_t k = 1; k <= 6; ++k) {
-    DrawMouth(fieldDC, v.rightPipeHeat, PipeRight, k, 198, 18 + 30 * (k - 1), 18, 30);
-  }
-  for (std::int32_t k = 1; k <= 6; ++k) {
-    DrawMouth(fieldDC, v.bottomPipeHeat, PipeBottom, k, 18 + 30 * (k - 1), 198, 30, 18);
-  }
+  if (v.gameMode != GameHeat) FillColourRect(fieldDC, 0, 0, 0, 0, 0, kBoardSize, kBoardSize);
+  for (std::int32_t k = 1; k <= 6; ++k) DrawMouth(fieldDC, v.topPipeHeat, PipeTop, k);
+  for (std::int32_t k = 1; k <= 6; ++k) DrawMouth(fieldDC, v.leftPipeHeat, PipeLeft, k);
+  for (std::int32_t k = 1; k <= 6; ++k) DrawMouth(fieldDC, v.rightPipeHeat, PipeRight, k);
+  for (std::int32_t k = 1; k <= 6; ++k) DrawMouth(fieldDC, v.bottomPipeHeat, PipeBottom, k);
 }

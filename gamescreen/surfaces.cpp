@@ -1,5 +1,6 @@
 #include "gamescreen/surfaces.h"
 
+#include "gamescreen/geometry.h"
 #include "host/gdi.h"
 #include "shell/screen_layout.h"
 
@@ -26,10 +27,16 @@ struct SurfaceSpec {
 };
 
 constexpr SurfaceSpec kSurfaces[] = {
-    {&fieldSurface, 216, 216},    {&tileSurface, 60, 60},         {&topStripSurface, 180, 78},
-    {&leftStripSurface, 78, 180}, {&reserveTubeSurface, 13, 116}, {&cellSurface, 30, 30},
-    {&splatSurface, 180, 120},    {&wordStripSurface, 122, 18},   {&scoreBoxSurface, 60, 20},
-    {&timeBoxSurface, 30, 25},
+    {&fieldSurface, kBoardSize, kBoardSize},
+    {&tileSurface, 2 * kCellSize, 2 * kCellSize},
+    {&topStripSurface, 180, 78},
+    {&leftStripSurface, 78, 180},
+    {&reserveTubeSurface, ReserveTubeOnCanvas.width, ReserveTubeOnCanvas.height},
+    {&cellSurface, kCellSize, kCellSize},
+    {&splatSurface, 180, 120},
+    {&wordStripSurface, WordStripOnCanvas.width, WordStripOnCanvas.height},
+    {&scoreBoxSurface, ScoreBoxFromBoard.width, ScoreBoxFromBoard.height},
+    {&timeBoxSurface, TimeBoxFromBoard.width, TimeBoxFromBoard.height},
 };
 
 HBITMAP CreateScaledBitmap(HDC screenDC, int width, int height) {

@@ -20,17 +20,18 @@ struct OffscreenSurface {
   host::HGDIOBJ savedObject = nullptr;  // what `dc` held before; put back before deleting `dc`
 };
 
-// In order of creation; sizes in design units.
-extern OffscreenSurface fieldSurface;        // 216 x 216: frame, mouths, balls, labels
+// In order of creation; sizes in design units, those of the board and the
+// widgets as gamescreen/geometry.h gives them.
+extern OffscreenSurface fieldSurface;        // the board: frame, mouths, balls, labels
 extern OffscreenSurface tileSurface;         // 60 x 60: four empty cells, 2 x 2
 extern OffscreenSurface topStripSurface;     // 180 x 78: top pipes and top cells
 extern OffscreenSurface leftStripSurface;    // 78 x 180: left pipes and left cells
-extern OffscreenSurface reserveTubeSurface;  // 13 x 116
+extern OffscreenSurface reserveTubeSurface;  // the reserve tube
 extern OffscreenSurface cellSurface;         // 30 x 30: a cell under its splat
 extern OffscreenSurface splatSurface;        // 180 x 120: six colours by four frames
-extern OffscreenSurface wordStripSurface;    // 122 x 18
-extern OffscreenSurface scoreBoxSurface;     // 60 x 20
-extern OffscreenSurface timeBoxSurface;      // 30 x 25
+extern OffscreenSurface wordStripSurface;    // the word strip
+extern OffscreenSurface scoreBoxSurface;     // the score box
+extern OffscreenSurface timeBoxSurface;      // the time box
 
 // 176 x 40 design units, no context of its own: the game-over score panel.
 extern host::HBITMAP scorePanelBitmap;

@@ -5,7 +5,7 @@
 
 #include "game/game_variables.h"
 #include "game/play_state.h"
-#include "gamescreen/layout.h"
+#include "gamescreen/geometry.h"
 #include "host/crt.h"
 #include "host/gdi.h"
 #include "platform/bitmap_bank.h"
@@ -31,8 +31,8 @@ void BlitAtPixelRow(HDC dc, HBITMAP picture, int width, int height, int y) {
 void DrawPot(HDC screenDC) {
   const std::int32_t colour = gameVariables.paintColour;
   if (colour < 1 || colour > 6) return;
-  BlitBitmapCentred(screenDC, paintPotBitmaps[colour], 18, 25, canvasShiftX + 217,
-                    48 - canvasShiftY);
+  const DesignRect pot = PaintPotRect();
+  BlitBitmapCentred(screenDC, paintPotBitmaps[colour], pot.width, pot.height, pot.left, pot.top);
 }
 
 }  // namespace
@@ -48,11 +48,12 @@ void DrawLevelBadge(HDC screenDC) {
   const std::int32_t level = gameVariables.level;
   if (level < 1 || level > 9 || levelBadgeStripBitmap == nullptr) return;
   const std::int32_t f = DeviceFactor();
+  const DesignRect badge = LevelBadgeRect();
   HDC memory = CreateCompatibleDC(screenDC);
   HGDIOBJ previous = SelectObject(memory, levelBadgeStripBitmap);
-  BitBlt(screenDC, (canvasShiftX + 216 + centreOffsetX) * f,
-         (217 - canvasShiftY + centreOffsetY) * f, 20 * f, 20 * f, memory, 20 * (level - 1) * f, 0,
-         SRCCOPY);
+  // The strip holds the nine badges side by side.
+  BitBlt(screenDC, (badge.left + centreOffsetX) * f, (badge.top + centreOffsetY) * f,
+         badge.width * f, badge.height * f, memory, badge.width * (level - 1) * f, 0, SRCCOPY);
   SelectObject(memory, previous);
   DeleteDC(memory);
 }
@@ -60,34 +61,38 @@ void DrawLevelBadge(HDC screenDC) {
 void DrawReserveTube(HDC screenDC, HDC reserveTubeDC) {
   if (play.reserveGaugeDirty != 1) return;
   const std::int32_t f = DeviceFactor();
-  BlitBitmap(reserveTubeDC, reserveTubeEmptyBitmap, 13, 116, 0, 0);
+  const DesignRect tube = ReserveTubeRect();
+  BlitBitmap(reserveTubeDC, reserveTubeEmptyBitmap, tube.width, tube.height, 0, 0);
   // Counts 0..7; anything else starts the cycle again.
   if (play.reserveSurfaceFrame < 0 || play.reserveSurfaceFrame >= 8) play.reserveSurfaceFrame = 0;
   // Each unit of reserve is 1.5 design units of tube; 77 is full. Tops
   // beyond one tube height either way show the same picture, so clamping
   // keeps any stored reserve safe.
   const double reserveTop = (77.0 - gameVariables.paintReserve) * 1.5 * scaleY;
-  const int tubeHeight = 116 * f;
+  const int tubeHeight = tube.height * f;
   const int top = static_cast<int>(
       std::clamp(reserveTop, static_cast<double>(-tubeHeight), static_cast<double>(tubeHeight)));
-  BlitAtPixelRow(reserveTubeDC, reserveTubeFullBitmap, 13 * f, tubeHeight, top);
-  BlitAtPixelRow(reserveTubeDC, reserveSurfaceBitmaps[play.reserveSurfaceFrame < 4 ? 0 : 1], 13 * f,
-                 13 * f, top);
+  const int tubeWidth = tube.width * f;
+  BlitAtPixelRow(reserveTubeDC, reserveTubeFullBitmap, tubeWidth, tubeHeight, top);
+  // The surface picture is as high as the tube is wide.
+  BlitAtPixelRow(reserveTubeDC, reserveSurfaceBitmaps[play.reserveSurfaceFrame < 4 ? 0 : 1],
+                 tubeWidth, tubeWidth, top);
   ++play.reserveSurfaceFrame;
-  BlitDcRect(screenDC, reserveTubeDC, 0, 0, canvasShiftX + 220 + centreOffsetX,
-             92 - canvasShiftY + centreOffsetY, 13, 116);
+  BlitDcRect(screenDC, reserveTubeDC, 0, 0, tube.left + centreOffsetX, tube.top + centreOffsetY,
+             tube.width, tube.height);
   play.reserveGaugeDirty = 0;
 }
 
 void DrawScoreAndTimeBox(HDC screenDC, HDC scoreBoxDC, HDC timeBoxDC) {
   GameVariables& v = gameVariables;
   if (play.scoreDirty == 1) {
-    BlitBitmap(scoreBoxDC, scoreBoxBitmap, 60, 20, 0, 0);
+    const DesignRect box = ScoreBoxRect();
+    BlitBitmap(scoreBoxDC, scoreBoxBitmap, box.width, box.height, 0, 0);
     const LinePlace& p = ScoreBoxPlace;
     DrawFittedNumber(scoreBoxDC, scoreFont, v.score, 18, 1, 83, p.left, p.top, p.right, p.bottom,
                      p.format, p.room);
-    BlitDcRect(screenDC, scoreBoxDC, 0, 0, screenShiftX + 146 + centreOffsetX,
-               screenShiftY + 219 + centreOffsetY, 60, 20);
+    BlitDcRect(screenDC, scoreBoxDC, 0, 0, box.left + centreOffsetX, box.top + centreOffsetY,
+               box.width, box.height);
     play.scoreDirty = 0;
   }
   if (play.panicTickPending == 1) {
@@ -95,12 +100,13 @@ void DrawScoreAndTimeBox(HDC screenDC, HDC scoreBoxDC, HDC timeBoxDC) {
       // A clock stored below zero has run out as surely as one at zero.
       if (v.panicClock < 0) v.panicClock = 0;
       if (v.panicClock > 0) --v.panicClock;
-      BlitBitmap(timeBoxDC, timeBoxBitmap, 30, 25, 0, 0);
+      const DesignRect box = TimeBoxRect();
+      BlitBitmap(timeBoxDC, timeBoxBitmap, box.width, box.height, 0, 0);
       HGDIOBJ previousFont = SelectObject(timeBoxDC, scoreFont);
       DrawNumberBox(timeBoxDC, v.panicClock, 133, 0, 0, 0, 0, 0, 0, 0, 33, 20, true, DT_CENTER);
       SelectObject(timeBoxDC, previousFont);
-      BlitDcRect(screenDC, timeBoxDC, 0, 0, screenShiftX + 210 + centreOffsetX,
-                 screenShiftY + 216 + centreOffsetY, 30, 25);
+      BlitDcRect(screenDC, timeBoxDC, 0, 0, box.left + centreOffsetX, box.top + centreOffsetY,
+                 box.width, box.height);
       if (v.panicClock == 0) {
         play.timeUp = 1;
         play.gamePhase = GameOver;

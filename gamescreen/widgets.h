@@ -1,30 +1,28 @@
 // The widgets of the right-hand column and the bottom panel, drawn on
 // request by the game-screen painter: paint pot, level badge, reserve
-// tube, score box and PANIC time box. All positions are canvas positions
-// placed by the layout values and the centring offsets.
+// tube, score box and PANIC time box, each on its rectangle
+// (gamescreen/geometry.h) with the centring offsets.
 #pragma once
 
 #include "host/types.h"
 
 // Unless a resumed game is being built (`play.restoredGame`), rolls the
-// next paint colour 1..6; then shows the pot of `paintColour` at canvas
-// (217, 48), 18 x 25. A colour outside 1..6 draws nothing.
+// next paint colour 1..6; then shows the pot of `paintColour`. A colour
+// outside 1..6 draws nothing.
 void RollAndDrawPaintPot(host::HDC screenDC);
 // Shows the pot of the current `paintColour` without rolling.
 void DrawPaintPot(host::HDC screenDC);
 
-// Shows the badge of `level` 1..9 at canvas (216, 217), 20 x 20; any other
-// level draws nothing.
+// Shows the badge of `level` 1..9; any other level draws nothing.
 void DrawLevelBadge(host::HDC screenDC);
 
-// When `play.reserveGaugeDirty` is 1: composes the tube (13 x 116) in
-// `reserveTubeDC` from `paintReserve`, steps the surface animation, copies
-// it to canvas (220, 92) and clears the request.
+// When `play.reserveGaugeDirty` is 1: composes the tube in `reserveTubeDC`
+// from `paintReserve`, steps the surface animation, copies it to the screen
+// and clears the request.
 void DrawReserveTube(host::HDC screenDC, host::HDC reserveTubeDC);
 
-// When `play.scoreDirty` is 1: shows `score` in the score box (canvas
-// (146, 250), 60 x 20) and clears the request. Then, when
-// `play.panicTickPending` is 1: in PANIC takes one off the clock (not below
-// 0), shows it in the time box (canvas (210, 247), 30 x 25) and at 0 sets
+// When `play.scoreDirty` is 1: shows `score` in the score box and clears
+// the request. Then, when `play.panicTickPending` is 1: in PANIC takes one
+// off the clock (not below 0), shows it in the time box and at 0 sets
 // `timeUp` and the GameOver phase; clears the request in every mode.
 void DrawScoreAndTimeBox(host::HDC screenDC, host::HDC scoreBoxDC, host::HDC timeBoxDC);

@@ -1,7 +1,7 @@
 #include "gamescreen/word_strip.h"
 
 #include "game/game_variables.h"
-#include "gamescreen/layout.h"
+#include "gamescreen/geometry.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "shell/screen_layout.h"
@@ -22,8 +22,10 @@ HBITMAP SelectLetterCoinBitmap(std::int32_t letter) {
 
 void DrawWordStrip(HDC screenDC, HDC wordStripDC) {
   const std::int32_t f = DeviceFactor();
+  const DesignRect strip = WordStripRect();
   // One 244 x 36-pixel picture serves both sets: halved on the normal ones.
-  StretchBitmap(wordStripDC, wordStripBackgroundBitmap, 244, 36, 0, 0, 122 * f, 18 * f);
+  StretchBitmap(wordStripDC, wordStripBackgroundBitmap, 244, 36, 0, 0, strip.width * f,
+                strip.height * f);
   for (std::int32_t p = 1; p <= 9; ++p) {
     const std::int32_t letter = kWordLetters[p];
     HBITMAP coin =
@@ -32,6 +34,6 @@ void DrawWordStrip(HDC screenDC, HDC wordStripDC) {
     // the square at -6 shows the coin at 13 (p - 1) of the strip.
     BlitKeyed(wordStripDC, coin, 30, 30, -6 + 13 * (p - 1), -6, keyPink);
   }
-  BlitDcRect(screenDC, wordStripDC, 0, 0, canvasShiftX + 9 + centreOffsetX,
-             247 - canvasShiftY + centreOffsetY, 122, 18);
+  BlitDcRect(screenDC, wordStripDC, 0, 0, strip.left + centreOffsetX, strip.top + centreOffsetY,
+             strip.width, strip.height);
 }

@@ -10,6 +10,6 @@
 // pink); nullptr for any other value.
 host::HBITMAP SelectLetterCoinBitmap(std::int32_t letter);
 
-// Composes the whole strip in `wordStripDC` (122 x 18) from
-// `gameVariables.wordSlots` and copies it to the screen at canvas (9, 247).
+// Composes the whole strip in `wordStripDC` from `gameVariables.wordSlots`
+// and copies it to its rectangle on the screen.
 void DrawWordStrip(host::HDC screenDC, host::HDC wordStripDC);

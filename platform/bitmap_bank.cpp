@@ -76,10 +76,6 @@ void ForEachSlot(Visit visit) {
   }
 }
 
-bool IsSupportedLayout(std::int32_t mode) {
-  return mode >= Portrait240x320 && mode <= Square320x320;
-}
-
 template <class Handle>
 void Delete(Handle& handle) {
   if (handle != nullptr) DeleteObject(handle);

@@ -35,7 +35,7 @@ void ApplyBallStyleAndSpeed() {
   } else if (gameVariables.ballStyle == kBallStyleRock) {
     style = kBallStyleRock;
   }
-  if (layoutMode >= Portrait240x320 && layoutMode <= Square320x320) {
+  if (IsSupportedLayout(layoutMode)) {
     std::copy(std::begin(ballSetBitmaps[style]), std::end(ballSetBitmaps[style]), ballBitmaps);
   }
 }

@@ -51,10 +51,6 @@ std::int32_t StartUpLayoutFor(std::int32_t w, std::int32_t h) {
 
 }  // namespace
 
-bool IsDoubleSizeLayout(std::int32_t mode) {
-  return mode == Portrait480x640 || mode == Landscape640x480 || mode == Square480x480;
-}
-
 std::int32_t DeviceFactor() { return IsDoubleSizeLayout(layoutMode) ? 2 : 1; }
 
 bool DetectScreenLayout() {

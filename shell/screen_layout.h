@@ -1,4 +1,5 @@
-// Screen detection and the seven layout modes.
+// Screen detection and the current layout mode (layout_modes.h says what
+// each mode means).
 //
 // All geometry is written in design units (pixels of a 240 x 320, 320 x
 // 240, 240 x 240 or 320 x 320 field). The layout mode picks the picture
@@ -10,16 +11,7 @@
 
 #include <cstdint>
 
-enum LayoutMode : std::int32_t {
-  Portrait240x320 = 1,
-  Landscape320x240 = 2,
-  Portrait480x640 = 3,
-  Landscape640x480 = 4,
-  Square240x240 = 5,
-  Square480x480 = 6,
-  Square320x320 = 7,
-  UnsupportedLayout = 8
-};
+#include "shell/layout_modes.h"
 
 extern std::int32_t layoutMode;  // LayoutMode
 extern double scaleX;            // 1.0 or 2.0, set at start-up only
@@ -42,4 +34,3 @@ void RedetectScreenLayout();
 
 // The design-to-device factor f of the current mode.
 std::int32_t DeviceFactor();
-bool IsDoubleSizeLayout(std::int32_t mode);

@@ -27,15 +27,13 @@ struct BoxLayout {
 constexpr BoxLayout BoxLayoutOf(std::int32_t layout, std::int32_t centreX, std::int32_t centreY) {
   const bool tall = centreX == 0 && centreY == 40;
   const bool wide = centreX == 40 && centreY == 0;
-  switch (layout) {
-    case Landscape320x240:
-    case Landscape640x480:
+  switch (DesignFieldOf(layout)) {
+    case Field320x240:
       if (wide) return {-40, 140, 360, 240, 55, 190, 55, 173, 320, -40, 140, 400, 240, 40, 0};
       return {0, 140, 320, 240, 55, 190, 55, 173, 320, 0, 140, 320, 240, 0, 0};
-    case Square240x240:
-    case Square480x480:
+    case Field240x240:
       return {0, 140, 240, 240, 15, 190, 15, 173, 240, 0, 140, 240, 240, 0, 0};
-    case Square320x320:
+    case Field320x320:
       return {0, 220, 320, 320, 55, 270, 55, 253, 320, 0, 220, 320, 320, 0, 0};
     default:
       if (tall) return {0, 260, 240, 360, 15, 310, 15, 293, 240, 0, 260, 240, 400, 0, 40};

@@ -35,14 +35,12 @@ struct HiScoreLayout {
 };
 
 HiScoreLayout LayoutOf(std::int32_t layout) {
-  switch (layout) {
-    case Square320x320:
+  switch (DesignFieldOf(layout)) {
+    case Field320x320:
       return {40, 40, 0, 58, 70, 204, 200, 92, 36, 310};
-    case Landscape320x240:
-    case Landscape640x480:
+    case Field320x240:
       return {40, 40, 80, 58, 70, 204, 120, 78, 20, 310};
-    case Square240x240:
-    case Square480x480:
+    case Field240x240:
       return {0, 40, 80, 18, 70, 204, 120, 78, 20, 230};
     default:
       return {0, 0, 0, 18, 70, 204, 200, 92, 36, 230};
@@ -53,6 +51,14 @@ void DrawBackground(HDC dc, std::int32_t f) {
   const bool tall = centreOffsetX == 0 && centreOffsetY == 40;
   const bool wide = centreOffsetX == 40 && centreOffsetY == 0;
   HBITMAP picture = hiScoreBackgroundBitmap;
+  if (IsLandscapeLayout(layoutMode)) {
+    if (wide) {
+      StretchBitmapCentred(dc, picture, 240, 320, -40, 0, 400 * f, 240 * f);
+    } else {
+      StretchBitmapCentred(dc, picture, 240, 320, 0, 0, 320 * f, 240 * f);
+    }
+    return;
+  }
   switch (layoutMode) {
     case Portrait240x320:
       if (tall) {
@@ -66,14 +72,6 @@ void DrawBackground(HDC dc, std::int32_t f) {
         StretchBitmapCentred(dc, picture, 240, 320, 0, -40, 240 * f, 400 * f);
       } else {
         StretchBitmapCentred(dc, picture, 240, 320, 0, 0, 240 * f, 320 * f);
-      }
-      break;
-    case Landscape320x240:
-    case Landscape640x480:
-      if (wide) {
-        StretchBitmapCentred(dc, picture, 240, 320, -40, 0, 400 * f, 240 * f);
-      } else {
-        StretchBitmapCentred(dc, picture, 240, 320, 0, 0, 320 * f, 240 * f);
       }
       break;
     case Square240x240:

@@ -15,6 +15,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "gamescreen/geometry.h"
+#include "shell/layout_modes.h"
+
 struct HotArea {
   std::int32_t left;  // design units
   std::int32_t top;
@@ -35,6 +38,11 @@ constexpr HotArea MoveHotArea(const HotArea& area, std::int32_t dx, std::int32_t
           area.bottom + dy, area.rightInside, area.bottomInside};
 }
 
+// The area over a drawn rectangle; `farInside` 1 takes its far edges in too.
+constexpr HotArea HotAreaOver(const DesignRect& r, std::uint8_t farInside) {
+  return {r.left, r.top, RightOf(r), BottomOf(r), farInside, farInside};
+}
+
 // ---- Main menu -------------------------------------------------------------
 // Areas are written for the 240 x 320 page. A menu picture with page shift
 // (shiftX, shiftY) shows an area at x + shiftX, y - shiftY: MoveHotArea(area,
@@ -48,8 +56,7 @@ struct MainMenuPage {
   std::int32_t shiftY;  // `screenShiftY`
 };
 
-// In the order of the four menu pictures: 240 x 320 (layouts 1, 3), 320 x 240
-// (2, 4), 240 x 240 (5, 6), 320 x 320 (7).
+// In the order of the four menu pictures, that of the design fields.
 inline constexpr std::array<MainMenuPage, 4> MainMenuPages{{
     {240, 320, 0, 0},
     {320, 240, 40, 80},
@@ -59,18 +66,8 @@ inline constexpr std::array<MainMenuPage, 4> MainMenuPages{{
 
 // Index into MainMenuPages of layout mode 1..7; 0 for any other value.
 constexpr std::size_t MainMenuPageIndex(std::int32_t layout) {
-  switch (layout) {
-    case 2:
-    case 4:
-      return 1;
-    case 5:
-    case 6:
-      return 2;
-    case 7:
-      return 3;
-    default:
-      return 0;
-  }
+  const DesignField field = DesignFieldOf(layout);
+  return field == NoDesignField ? 0 : static_cast<std::size_t>(field - Field240x320);
 }
 
 // The mode buttons by `GameMode` 1..5 (EASY, HARD, PANIC, HEAT, CHROMA), at
@@ -94,8 +91,8 @@ inline constexpr HotArea MainMenuAboutArea{0, 10, 240, 88, 1, 1};
 // HiScores, Easy, Hard, Panic, Heat, Chroma) at index item - 1; drawn at
 // (shiftX + x, y - shiftY).
 struct FocusDotPlace {
-  std::int32_t normalX;  // layouts 1, 2, 5, 7
-  std::int32_t doubleX;  // layouts 3, 4, 6
+  std::int32_t normalX;  // normal size
+  std::int32_t doubleX;  // double size
   std::int32_t y;
 };
 inline constexpr std::int32_t FocusDotSize = 10;  // design units
@@ -114,23 +111,24 @@ inline constexpr std::array<FocusDotPlace, 7> MainMenuFocusDots{{
 // `screenShiftY`) or to the icon anchor (X, Y) = (`iconAnchorX`,
 // `iconAnchorY`), as each line says.
 
-inline constexpr HotArea ColourWheelButtonArea{216, 216, 236, 236, 1, 1};  // (bx, by)
+// (bx, by).
+inline constexpr HotArea ColourWheelButtonArea = HotAreaOver(ColourWheelIconFromBoard, 1);
 // Board cell (row, column), 0..5 each; (bx, by).
 constexpr HotArea BoardCellArea(std::int32_t row, std::int32_t column) {
-  return {18 + 30 * column, 18 + 30 * row, 48 + 30 * column, 48 + 30 * row, 0, 0};
+  return HotAreaOver(CellRect(6 * row + column), 0);
 }
-// Layouts 1, 2, 3, 4, 7: relative to (X, Y).
+// Outside the small squares: relative to (X, Y).
 inline constexpr HotArea GameCloseIconArea{0, 0, 17, 17, 1, 1};
 inline constexpr HotArea GameBackIconArea{-18, 0, -1, 17, 1, 1};
 inline constexpr HotArea GameSpeakerIconArea{-36, 0, -18, 17, 0, 1};
-// Layouts 5 and 6: fixed, no speaker icon.
+// The small squares: fixed, no speaker icon.
 inline constexpr HotArea GameCloseIconFixedArea{228, 0, 240, 12, 1, 1};
 inline constexpr HotArea GameBackIconFixedArea{216, 0, 227, 12, 1, 1};
 
 // ---- High-score screen -----------------------------------------------------
 
-// The tab row's anchor (`iconAnchorX`, `iconAnchorY`) by layout group, in the
-// order 1 and 3, 7, 2 and 4, 5 and 6.
+// The tab row's anchor (`iconAnchorX`, `iconAnchorY`) by design field, in the
+// order 240 x 320, 320 x 320, 320 x 240, 240 x 240.
 struct HiScoreAnchor {
   std::int32_t x;
   std::int32_t y;
@@ -142,14 +140,12 @@ inline constexpr std::array<HiScoreAnchor, 4> HiScoreTabAnchors{{
     {88, 206},
 }};
 constexpr HiScoreAnchor HiScoreTabAnchorOfLayout(std::int32_t layout) {
-  switch (layout) {
-    case 7:
+  switch (DesignFieldOf(layout)) {
+    case Field320x320:
       return HiScoreTabAnchors[1];
-    case 2:
-    case 4:
+    case Field320x240:
       return HiScoreTabAnchors[2];
-    case 5:
-    case 6:
+    case Field240x240:
       return HiScoreTabAnchors[3];
     default:
       return HiScoreTabAnchors[0];
@@ -165,8 +161,8 @@ inline constexpr HotArea HiScoreResetButtonArea{0, 0, 50, 17, 1, 1};
 
 // ---- First-run language choice ---------------------------------------------
 
-// The picker's top-left (`screenShiftX`, `screenShiftY`) by layout group, in
-// the order 1 and 3, 2 and 4, 5 and 6, 7.
+// The picker's top-left (`screenShiftX`, `screenShiftY`) by design field, in
+// their order.
 struct PagePlace {
   std::int32_t x;
   std::int32_t y;
@@ -178,14 +174,12 @@ inline constexpr std::array<PagePlace, 4> LanguagePickerPlaces{{
     {60, 76},
 }};
 constexpr PagePlace LanguagePickerPlaceOfLayout(std::int32_t layout) {
-  switch (layout) {
-    case 2:
-    case 4:
+  switch (DesignFieldOf(layout)) {
+    case Field320x240:
       return LanguagePickerPlaces[1];
-    case 5:
-    case 6:
+    case Field240x240:
       return LanguagePickerPlaces[2];
-    case 7:
+    case Field320x320:
       return LanguagePickerPlaces[3];
     default:
       return LanguagePickerPlaces[0];
@@ -203,11 +197,11 @@ constexpr HotArea LanguagePickerRowArea(std::int32_t language) {
 // Sound exist only where r is 0.
 
 struct SettingsShift {
-  std::int32_t rowShift;  // r, `screenShiftY`: 0 on layouts 1, 3, 7; 42 otherwise
-  std::int32_t okShift;   // o, `screenShiftX`: 0 on layouts 1, 3, 7; 64 otherwise
+  std::int32_t rowShift;  // r, `screenShiftY`: 0 where the Control group shows; 42 otherwise
+  std::int32_t okShift;   // o, `screenShiftX`: 0 where the Control group shows; 64 otherwise
 };
 constexpr SettingsShift SettingsShiftOfLayout(std::int32_t layout) {
-  return layout == 1 || layout == 3 || layout == 7 ? SettingsShift{0, 0} : SettingsShift{42, 64};
+  return ShowsControlGroup(layout) ? SettingsShift{0, 0} : SettingsShift{42, 64};
 }
 
 inline constexpr HotArea SettingsCloseIconArea{218, 5, 235, 22, 1, 1};  // not shifted

@@ -25,15 +25,13 @@ struct PickerPlace {
 };
 
 PickerPlace PickerPlaceFor(std::int32_t layout) {
-  switch (layout) {
-    case Landscape320x240:
-    case Landscape640x480:
+  switch (DesignFieldOf(layout)) {
+    case Field320x240:
       if (centreOffsetX == 40 && centreOffsetY == 0) return {60, 36, {-40, 0, 400, 240}};
       return {60, 36, {0, 0, 320, 240}};
-    case Square240x240:
-    case Square480x480:
+    case Field240x240:
       return {20, 36, {0, 0, 240, 240}};
-    case Square320x320:
+    case Field320x320:
       return {60, 76, {0, 0, 320, 320}};
     default:
       if (centreOffsetX == 0 && centreOffsetY == 40) return {20, 76, {0, -40, 240, 400}};

@@ -33,20 +33,17 @@ void EnterMainMenu(HDC dc) {
 }
 
 void DrawMenuPicture(HDC dc) {
-  switch (layoutMode) {
-    case Portrait240x320:
-    case Portrait480x640:
+  switch (DesignFieldOf(layoutMode)) {
+    case Field240x320:
       BlitBitmapCentred(dc, mainMenu240x320Bitmap, 240, 320, 0, 0);
       break;
-    case Landscape320x240:
-    case Landscape640x480:
+    case Field320x240:
       BlitBitmapCentred(dc, mainMenu320x240Bitmap, 320, 240, 0, 0);
       break;
-    case Square240x240:
-    case Square480x480:
+    case Field240x240:
       BlitBitmapCentred(dc, mainMenu240x240Bitmap, 240, 240, 0, 0);
       break;
-    case Square320x320:
+    case Field320x320:
       BlitBitmapCentred(dc, mainMenu320x320Bitmap, 320, 320, 0, 0);
       break;
     default:
@@ -107,14 +104,12 @@ struct MainMenuShift {
 };
 
 MainMenuShift MainMenuShiftFor(std::int32_t layout) {
-  switch (layout) {
-    case Landscape320x240:
-    case Landscape640x480:
+  switch (DesignFieldOf(layout)) {
+    case Field320x240:
       return {40, 80};
-    case Square240x240:
-    case Square480x480:
+    case Field240x240:
       return {0, 80};
-    case Square320x320:
+    case Field320x320:
       return {40, 0};
     default:
       return {0, 0};

@@ -148,9 +148,8 @@ void BlackBand(HDC screenDC, std::int32_t left, std::int32_t top, std::int32_t r
 void PaintNameEntryBackdrop(HWND, HDC screenDC) {
   const bool tall = centreOffsetX == 0 && centreOffsetY == 40;
   const bool wide = centreOffsetX == 40 && centreOffsetY == 0;
-  switch (layoutMode) {
-    case Portrait240x320:
-    case Portrait480x640:
+  switch (DesignFieldOf(layoutMode)) {
+    case Field240x320:
       if (tall) {
         BlackBand(screenDC, 0, 0, 240, 80);
         BlackBand(screenDC, 0, 320, 240, 400);
@@ -159,8 +158,7 @@ void PaintNameEntryBackdrop(HWND, HDC screenDC) {
         BlackBand(screenDC, 0, 280, 240, 320);
       }
       break;
-    case Landscape320x240:
-    case Landscape640x480:
+    case Field320x240:
       if (wide) {
         BlackBand(screenDC, 0, 0, 80, 240);
         BlackBand(screenDC, 320, 0, 400, 240);
@@ -169,7 +167,7 @@ void PaintNameEntryBackdrop(HWND, HDC screenDC) {
         BlackBand(screenDC, 280, 0, 320, 240);
       }
       break;
-    case Square320x320:
+    case Field320x320:
       BlackBand(screenDC, 0, 0, 320, 40);
       BlackBand(screenDC, 0, 280, 320, 320);
       BlackBand(screenDC, 0, 0, 40, 320);

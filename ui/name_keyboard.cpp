@@ -4,18 +4,16 @@
 #include "ui/ui_state.h"
 
 void PlaceNameKeyboard() {
-  switch (layoutMode) {
-    case Landscape320x240:
-    case Landscape640x480:
+  switch (DesignFieldOf(layoutMode)) {
+    case Field320x240:
       nameBoxX = 40;
       nameBoxY = 0;
       break;
-    case Square240x240:
-    case Square480x480:
+    case Field240x240:
       nameBoxX = 0;
       nameBoxY = 0;
       break;
-    case Square320x320:
+    case Field320x320:
       nameBoxX = 40;
       nameBoxY = 40;
       break;

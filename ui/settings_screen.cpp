@@ -32,11 +32,6 @@ constexpr Colour Black{0, 0, 0};
 constexpr std::int32_t CompactRowShift = 42;
 constexpr std::int32_t CompactOkShift = 64;
 
-bool ShowsControlGroup() {
-  return layoutMode == Portrait240x320 || layoutMode == Portrait480x640 ||
-         layoutMode == Square320x320;
-}
-
 void Fill(HDC dc, const Colour& c, std::int32_t left, std::int32_t top, std::int32_t right,
           std::int32_t bottom) {
   FillColourRectCentred(dc, c.red, c.green, c.blue, left, top, right, bottom);
@@ -92,7 +87,7 @@ void FillWhole(HDC dc, const Colour& c, std::int32_t left, std::int32_t top, std
 }
 
 void DrawFrame(HDC dc) {
-  const bool landscape = layoutMode == Landscape320x240 || layoutMode == Landscape640x480;
+  const bool landscape = IsLandscapeLayout(layoutMode);
   if (landscape) Fill(dc, Black, 239, 0, 324, 320);
   Fill(dc, PageColour, 0, 0, 240, 320);
   Fill(dc, TitleBandColour, 0, 0, 240, 25);
@@ -105,7 +100,7 @@ void DrawFrame(HDC dc) {
   } else {
     FillWhole(dc, FrameColour, 238, 0, 240, 320);
   }
-  if (layoutMode == Square320x320) FillWhole(dc, Black, 240, 0, 320, 320);
+  if (IsSquare320Layout(layoutMode)) FillWhole(dc, Black, 240, 0, 320, 320);
   BlitBitmapCentred(dc, settingsCornerBitmaps[0], 4, 4, 0, 0);
   BlitBitmapCentred(dc, settingsCornerBitmaps[1], 4, 4, 236, 0);
   BlitBitmapCentred(dc, settingsCornerBitmaps[2], 4, 4, 0, 316);
@@ -123,7 +118,7 @@ void DrawTitle(HDC dc) {
 
 void DrawControls(HDC dc, std::int32_t r, std::int32_t o) {
   const GameVariables& v = gameVariables;
-  if (ShowsControlGroup()) {
+  if (ShowsControlGroup(layoutMode)) {
     CheckBox(dc, v.useKeys == 1, 15, 54);
     CheckBox(dc, v.stereoSound == 1, 125, 54);
   }
@@ -138,7 +133,7 @@ void DrawControls(HDC dc, std::int32_t r, std::int32_t o) {
 
 void DrawLabels(HDC dc, std::int32_t r) {
   HGDIOBJ previous = SelectObject(dc, textFont);
-  if (ShowsControlGroup()) {
+  if (ShowsControlGroup(layoutMode)) {
     Rule(dc, 48);
     Label(dc, ControlHeadingPlace, GreyColour, 0);
     Label(dc, UseKeysPlace, Black, 0);
@@ -172,7 +167,7 @@ void DrawCentringMargins(HDC dc) {
 }  // namespace
 
 void PaintSettingsScreen(HDC screenDC) {
-  const bool compact = !ShowsControlGroup();
+  const bool compact = !ShowsControlGroup(layoutMode);
   const std::int32_t r = compact ? CompactRowShift : 0;
   const std::int32_t o = compact ? CompactOkShift : 0;
   screenShiftY = r;

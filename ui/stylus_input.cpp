@@ -169,7 +169,7 @@ void PressGameScreen(HWND window, Point p) {
       return;
     }
   }
-  const bool smallSquare = layoutMode == Square240x240 || layoutMode == Square480x480;
+  const bool smallSquare = IsSmallSquareLayout(layoutMode);
   const std::int32_t ax = iconAnchorX;
   const std::int32_t ay = iconAnchorY;
   const HotArea close =
@@ -241,8 +241,7 @@ void SetVolumeFromSlider(HWND window, std::int32_t x) {
 
 // The first control under the point acts.
 void PressSettingsControl(HWND window, Point p) {
-  const bool fullSettings =
-      layoutMode == Portrait240x320 || layoutMode == Portrait480x640 || layoutMode == Square320x320;
+  const bool fullSettings = ShowsControlGroup(layoutMode);
   if (In(SettingsCloseIconArea, p)) {
     ApplySettingsVolume();
     LeaveSettings(window);

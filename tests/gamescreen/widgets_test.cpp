@@ -1,4 +1,5 @@
-// The game screen's requests and widgets on a running program: the PANIC
+// The game screen's requests and widgets on a running program: each
+// widget's repaint rectangle against what its painter draws, the PANIC
 // clock, the reserve tube, the board renderer and grey-out, the chrome
 // repaint, the painter's one-pass requests and the surfaces' life.
 #include <gtest/gtest.h>
@@ -7,18 +8,24 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "animation/steppers.h"
 #include "game/game_variables.h"
 #include "game/play_state.h"
 #include "gamescreen/board.h"
 #include "gamescreen/game_screen.h"
+#include "gamescreen/geometry.h"
 #include "gamescreen/surfaces.h"
+#include "gamescreen/widgets.h"
+#include "gamescreen/word_strip.h"
 #include "host/gdi.h"
 #include "host/window.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/settings.h"
 #include "shell/layers.h"
+#include "shell/layout_modes.h"
 #include "shell/main_window.h"
 #include "tests/gamescreen/screen_support.h"
 #include "ui/ui_state.h"
@@ -29,6 +36,148 @@ using swirly::test::GameWindow;
 using swirly::test::RepaintWholeWindow;
 
 namespace {
+
+// Each widget's painter, given something new to show and the whole screen
+// to draw on, changes no pixel outside the rectangle the rules invalidate
+// for it: a repaint of that rectangle shows all the painter draws.
+struct WidgetCase {
+  const char* name;
+  DesignRect (*requested)();
+  void (*paint)(HWND window, HDC screenDC);  // sets what is new, then draws
+  bool (*shown)(std::int32_t layout);        // where it is on the screen
+};
+
+const WidgetCase kWidgets[] = {
+    {"word strip", WordStripRect,
+     [](HWND, HDC dc) {
+       for (std::int32_t& slot : gameVariables.wordSlots) slot = 1 - slot;
+       DrawWordStrip(dc, wordStripSurface.dc);
+     },
+     IsSupportedLayout},
+    {"paint pot", PaintPotRect,
+     [](HWND, HDC dc) {
+       gameVariables.paintColour = gameVariables.paintColour % 6 + 1;
+       DrawPaintPot(dc);
+     },
+     IsSupportedLayout},
+    {"level badge", LevelBadgeRect,
+     [](HWND, HDC dc) {
+       gameVariables.level = gameVariables.level % 9 + 1;
+       DrawLevelBadge(dc);
+     },
+     IsSupportedLayout},
+    {"reserve tube", ReserveTubeRect,
+     [](HWND, HDC dc) {
+       gameVariables.paintReserve = 75;
+       play.reserveGaugeDirty = 1;
+       DrawReserveTube(dc, reserveTubeSurface.dc);
+     },
+     IsSupportedLayout},
+    {"score box", ScoreBoxRect,
+     [](HWND, HDC dc) {
+       gameVariables.score = 88888888;
+       play.scoreDirty = 1;
+       DrawScoreAndTimeBox(dc, scoreBoxSurface.dc, timeBoxSurface.dc);
+     },
+     IsSupportedLayout},
+    {"time box", TimeBoxRect,
+     [](HWND, HDC dc) {
+       gameVariables.panicClock = 12;
+       play.panicTickPending = 1;
+       DrawScoreAndTimeBox(dc, scoreBoxSurface.dc, timeBoxSurface.dc);
+     },
+     IsSupportedLayout},
+    {"drip pot", DripPotRect,
+     [](HWND window, HDC dc) {
+       play.dripFrame = 6;  // the drop forming
+       play.dripTrigger = 1;
+       AnimatePaintDrip(window, dc);
+     },
+     // The fields 240 units high leave it below the screen.
+     ShowsGameTopBar},
+    // The tick's board repaint serves every pass that drew into the board,
+    // the EXTRA label over a cell included.
+    {"board", BoardRect,
+     [](HWND window, HDC dc) {
+       for (std::int32_t cell = 30; cell < BoardCells; ++cell) {
+         gameVariables.boardColours[cell] = BallBlack;
+       }
+       play.boardRedrawRequest = 1;
+       play.extraPopupActive = 1;
+       play.extraPopupCell = BoardCells;
+       PaintGameScreen(window, dc);
+     },
+     IsSupportedLayout},
+};
+
+// Nothing waits to be drawn by the pass.
+void ClearPainterRequests() {
+  play.scoreDirty = 0;
+  play.reserveGaugeDirty = 0;
+  play.panicTickPending = 0;
+  play.dripTrigger = 0;
+  play.wordStripRefresh = RefreshIdle;
+  play.paintPotRefresh = RefreshIdle;
+  play.levelBadgeRefresh = RefreshIdle;
+  chromeRepaintRequest = 0;
+  soundIconDirty = 0;
+}
+
+std::vector<COLORREF> Screenful(const swirly::test::Device& device, const Screen& s) {
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < s.height; ++y) {
+    for (int x = 0; x < s.width; ++x) pixels.push_back(device.Pixel(x, y));
+  }
+  return pixels;
+}
+
+class WidgetRepaint : public ::testing::TestWithParam<int> {};
+
+TEST_P(WidgetRepaint, CoversAllItsPainterDraws) {
+  const Screen& s = kScreens[GetParam()];
+  swirly::test::Device device(swirly::test::BootOn(SavedGame(GamePanic), s.width, s.height));
+  for (const WidgetCase& widget : kWidgets) {
+    SCOPED_TRACE(widget.name);
+    ClearPainterRequests();
+    const std::vector<COLORREF> before = Screenful(device, s);
+    InvalidateRect(GameWindow(), nullptr, FALSE);
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(GameWindow(), &paint);
+    widget.paint(GameWindow(), dc);
+    EndPaint(GameWindow(), &paint);
+    const std::vector<COLORREF> after = Screenful(device, s);
+
+    // As the request converts it: offsets added, scaled to device pixels.
+    const DesignRect r = widget.requested();
+    const int left = (r.left + s.offsetX) * s.f;
+    const int top = (r.top + s.offsetY) * s.f;
+    const int right = (RightOf(r) + s.offsetX) * s.f;
+    const int bottom = (BottomOf(r) + s.offsetY) * s.f;
+    int inside = 0;
+    std::string stray;
+    for (int y = 0; y < s.height; ++y) {
+      for (int x = 0; x < s.width; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y * s.width + x);
+        if (before[i] == after[i]) continue;
+        if (x >= left && x < right && y >= top && y < bottom) {
+          ++inside;
+        } else if (stray.empty()) {
+          stray = std::to_string(x) + "," + std::to_string(y);
+        }
+      }
+    }
+    EXPECT_EQ(stray, "") << "changed outside " << left << "," << top << " - " << right << ","
+                         << bottom;
+    if (widget.shown(s.layout)) {
+      EXPECT_GT(inside, 0) << "the painter drew something new";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WidgetRepaint, ::testing::Values(0, 1, 3, 4, 6, 8, 10),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return std::string("Screen") + kScreens[param.param].name;
+                         });
 
 int CountNear(const swirly::test::Device& device, int left, int top, int right, int bottom, int red,
               int green, int blue) {
