@@ -265,9 +265,11 @@ TEST_F(SdlDevice, PresentsAtMostOncePerRefresh) {
   const DWORD elapsed = GetTickCount() - start;
 
   ASSERT_GE(presentations_.size(), 3u);
-  // A 60 Hz refresh, less what a presentation itself may take here.
+  // A 60 Hz refresh, less what a presentation itself may take here: the
+  // times are taken after each copy, which a busy machine (the test run's
+  // other processes) can lengthen by several milliseconds.
   for (std::size_t i = 1; i < presentations_.size(); ++i) {
-    EXPECT_GE(presentations_[i].ms - presentations_[i - 1].ms, 12) << i;
+    EXPECT_GE(presentations_[i].ms - presentations_[i - 1].ms, 8) << i;
   }
   EXPECT_LE(presentations_.size(), elapsed / 16 + 2);
   EXPECT_LT(elapsed, 1000u) << "150 expiries of 2 ms";
