@@ -18,10 +18,6 @@
 
 namespace {
 
-constexpr std::int32_t kReservePeriod = 25;      // ticks
-constexpr std::int32_t kRunPeriod = 100;         // ticks
-constexpr std::int32_t kDifficultyPeriod = 400;  // ticks
-
 void RequestWordStrip(host::HWND window) {
   InvalidateDesignRect(window, canvasShiftX + 9, 247 - canvasShiftY, canvasShiftX + 131,
                        265 - canvasShiftY);
@@ -64,9 +60,7 @@ void ServeRefresh(std::int32_t& refresh, void (*request)(host::HWND), host::HWND
 
 // Offers the name entered last in the table (at most ten units).
 void OfferLastName(const HiScoreTable& table) {
-  const std::int32_t last =
-      table.lastIndex >= 0 && table.lastIndex < HiScoreEntries ? table.lastIndex : 4;
-  const char16_t* name = table.entries[last].name;
+  const char16_t* name = table.entries[LastEntryIndex(table)].name;
   nameLength = 0;
   while (nameLength < HiScoreNameMax && name[nameLength] != u'\0') {
     nameBuffer[nameLength] = name[nameLength];
@@ -123,7 +117,7 @@ void RunningTick(host::HWND window) {
     DetectSideRuns();
     ResolveLeftAndTopRuns();
     ResolveRightAndBottomRuns();
-    play.runTickCountdown = kRunPeriod;
+    play.runTickCountdown = RunTickPeriod;
   }
   if (play.reserveTickCountdown == 0) {
     StepWordBonusSequence();
@@ -131,7 +125,7 @@ void RunningTick(host::HWND window) {
     StepPaintGauge(window);
     play.dripTrigger = 1;
     RequestDripPot(window);
-    play.reserveTickCountdown = kReservePeriod;
+    play.reserveTickCountdown = ReserveTickPeriod;
   }
   if (play.difficultyTickCountdown == 0) {
     StepDifficultyAndMarker(window);
@@ -139,7 +133,7 @@ void RunningTick(host::HWND window) {
       play.panicTickPending = 1;
       RequestPanicTimeBox(window);
     }
-    play.difficultyTickCountdown = kDifficultyPeriod;
+    play.difficultyTickCountdown = DifficultyTickPeriod;
   }
   ServeRefresh(play.paintPotRefresh, RequestPaintPot, window);
   ServeRefresh(play.levelBadgeRefresh, RequestLevelBadge, window);

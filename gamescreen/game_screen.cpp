@@ -23,8 +23,6 @@ std::int32_t soundIconDirty = 0;
 
 namespace {
 
-constexpr std::int32_t NoBoardCursor = 500;
-
 void Keyed(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, std::int32_t x,
            std::int32_t y, KeyColour key) {
   const std::int32_t f = DeviceFactor();
@@ -121,8 +119,8 @@ void PaintGameScreen(HWND window, HDC screenDC) {
     play.cursorMoved = 0;
   }
 
-  // Only a cell index draws the frame; 500 and anything else out of the
-  // board stand for no cursor.
+  // Only a cell index draws the frame; NoBoardCursor and anything else out
+  // of the board stand for no cursor.
   if (gameVariables.useKeys == 1 && keyCursor >= 0 && keyCursor < BoardCells) {
     LocateCursorCell(keyCursor);
     Keyed(fieldDC, cursorFrameBitmap, 30, 30, cursorLeft, cursorTop, keyPink);
