@@ -126,7 +126,8 @@ void StopListening();
 // Closes every socket of the single-instance handshake.
 void ForgetInstances();
 bool ConnectToInstance(LPCWSTR className, LPCWSTR windowName);
-void AskInstanceToFront();
+// Sends the request to come to the front; false when it was not delivered.
+bool AskInstanceToFront();
 void PollInstances();
 
 }  // namespace host::core

@@ -259,8 +259,7 @@ HWND FindWindowW(LPCWSTR className, LPCWSTR windowName) {
 BOOL SetForegroundWindow(HWND window) {
   CoreState& s = State();
   if (window != nullptr && window == s.remoteWindow.get()) {
-    AskInstanceToFront();
-    return TRUE;
+    return AskInstanceToFront() ? TRUE : FALSE;
   }
   return IsLiveWindow(window) ? TRUE : FALSE;
 }
