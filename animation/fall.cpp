@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::int32_t kFallSlots = 37;
-
 void FallStep(std::int32_t j, std::int32_t colour, host::HDC fieldDC, host::HDC tileDC) {
   GameVariables& v = gameVariables;
   const std::int32_t c = j % 6;
@@ -32,7 +30,7 @@ void FallStep(std::int32_t j, std::int32_t colour, host::HDC fieldDC, host::HDC 
   DrawLetterCoin(fieldDC, v.boardLetters[j], x, d - p);
 
   if (play.fallRemaining[j] > 0) return;
-  play.fallRemaining[j] = kCellSize;
+  play.fallRemaining[j] = FallDistance;
   v.boardColours[j] = BallEmpty;
   v.boardColours[j + 6] = colour;
   v.boardLetters[j + 6] = v.boardLetters[j];
@@ -49,7 +47,7 @@ void FallStep(std::int32_t j, std::int32_t colour, host::HDC fieldDC, host::HDC 
 }  // namespace
 
 void AnimateFallingBalls(host::HWND, host::HDC, host::HDC fieldDC, host::HDC tileDC) {
-  for (std::int32_t n = 0; n < kFallSlots; ++n) {
+  for (std::int32_t n = 0; n < FallSlots; ++n) {
     if (play.fallActive[n] != 1) continue;
     const std::int32_t source = play.fallSource[n];
     const std::int32_t colour = play.fallColour[n];

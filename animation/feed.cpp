@@ -14,8 +14,7 @@
 
 namespace {
 
-constexpr std::int32_t kSlideLength = 48;  // design units from rest to the top cell
-constexpr std::int32_t kMouthTop = 30;     // strip rows above this are never shown
+constexpr std::int32_t kMouthTop = 30;  // strip rows above this are never shown
 constexpr std::int32_t kCellTopInStrip = 48;
 
 // The mouth's gulp frame for the countdown after a step; 0 draws none.
@@ -70,7 +69,7 @@ void FeedStep(std::int32_t c, std::int32_t colour, host::HDC fieldDC, host::HDC 
   const std::int32_t x = kCellSize * c;
 
   FillColourRect(stripDC, 0, 0, 0, x, 0, x + kCellSize, 78);
-  const std::int32_t y = play.feedTravel[c] < kSlideLength ? play.feedTravel[c] : kSlideLength;
+  const std::int32_t y = play.feedTravel[c] < FeedDistance ? play.feedTravel[c] : FeedDistance;
   DrawEmptyCell(stripDC, x, kCellTopInStrip);
   DrawRestingBall(stripDC, colour, x, y);
   DrawLetterCoin(stripDC, play.laneLetter[c], x, y);
@@ -78,20 +77,20 @@ void FeedStep(std::int32_t c, std::int32_t colour, host::HDC fieldDC, host::HDC 
   if (DropSoundDue(countdown)) PlayEffect(EffectFeedDrop);
   if (const std::int32_t frame = MouthFrame(countdown); frame != 0) DrawMouth(stripDC, c, frame);
 
-  if (play.feedTravel[c] >= kSlideLength) {
+  if (play.feedTravel[c] >= FeedDistance) {
     play.feedTravel[c] = 0;
     v.boardColours[c] = colour;
     v.boardLetters[c] = play.laneLetter[c];
-    play.feedCountdown[c] = kSlideLength;
+    play.feedCountdown[c] = FeedDistance;
     play.laneLetter[c] = 0;
     play.laneBusy[c] = 0;
     if (v.boardColours[c + 6] != BallEmpty) PlayEffect(EffectBallLanded);
   }
   const std::int32_t rest = play.feedCountdown[c];
-  if (rest == 3 || rest == 6 || rest == 8 || rest == kSlideLength) DrawMouth(stripDC, c, 1);
+  if (rest == 3 || rest == 6 || rest == 8 || rest == FeedDistance) DrawMouth(stripDC, c, 1);
 
   const DesignRect mouth = PipeMouthRect(PipeTop, c + 1);
-  BlitDcRect(fieldDC, stripDC, x, kMouthTop, mouth.left, mouth.top, kCellSize, kSlideLength);
+  BlitDcRect(fieldDC, stripDC, x, kMouthTop, mouth.left, mouth.top, kCellSize, FeedDistance);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "animation/steppers.h"
 #include "game/game_variables.h"
 #include "game/play_state.h"
+#include "game/random.h"
 #include "gamescreen/board.h"
 #include "gamescreen/surfaces.h"
-#include "host/crt.h"
 #include "host/gdi.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
@@ -141,7 +141,7 @@ void AnimateGameOver(host::HWND, host::HDC screenDC, host::HDC fieldDC, host::HD
       DrawPanelAndLabel(fieldDC);
       break;
     case kClearingFrame:
-      StartClearingRuns(host::rand() * 10 / 32768);
+      StartClearingRuns(RandomBelow(10));
       break;
     case kLastFrame:
       play.gameOverStage = GameOverFinished;

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr std::int32_t kHotPipeBonus = 214;
-constexpr std::int32_t kRedHot = 10;
 
 enum Strip : std::int32_t { NoStrip, LeftStrip, TopStrip };
 
@@ -93,12 +92,12 @@ host::HBITMAP RunPicture(std::int32_t colour, std::int32_t heat) {
       gameVariables.ballStyle >= 1 && gameVariables.ballStyle <= 3 ? gameVariables.ballStyle : 1;
   if (colour == BallBlack) return ballBitmaps[12];
   if (colour < BallRed || colour > BallOrange) return nullptr;
-  if (heat >= kRedHot) return multicolourBallBitmaps[style];
+  if (heat >= RedHot) return multicolourBallBitmaps[style];
   return ballSetBitmaps[style][2 * (colour - 1)];
 }
 
 std::int32_t IntakeTier(std::int32_t heat) {
-  if (heat >= kRedHot) return 4;
+  if (heat >= RedHot) return 4;
   if (heat >= 6) return 3;
   if (heat >= 3) return 2;
   return 1;
@@ -149,9 +148,9 @@ void TakeBall(const Side& s, std::int32_t k, std::int32_t n, host::HDC screenDC,
   s.runs[k - 1] = n - 1;
 
   const std::int32_t h = s.heat[k];
-  if (v.gameMode != GameHeat && h < kRedHot) {
+  if (v.gameMode != GameHeat && h < RedHot) {
     s.heat[k] = h + 1;
-  } else if (h == kRedHot && play.gamePhase == GameRunning) {
+  } else if (h == RedHot && play.gamePhase == GameRunning) {
     AddToCounter(v.score, kHotPipeBonus * v.level);
     play.pendingRefill += v.level;
   }

@@ -17,10 +17,6 @@
 
 namespace {
 
-constexpr std::int32_t kReservePeriod = 25;      // ticks
-constexpr std::int32_t kRunPeriod = 100;         // ticks
-constexpr std::int32_t kDifficultyPeriod = 400;  // ticks
-
 // Requested -> Invalidated, with the widget's repaint.
 void ServeRefresh(std::int32_t& refresh, DesignRect (*widget)(), host::HWND window) {
   if (refresh != RefreshRequested) return;
@@ -30,9 +26,7 @@ void ServeRefresh(std::int32_t& refresh, DesignRect (*widget)(), host::HWND wind
 
 // Offers the name entered last in the table (at most ten units).
 void OfferLastName(const HiScoreTable& table) {
-  const std::int32_t last =
-      table.lastIndex >= 0 && table.lastIndex < HiScoreEntries ? table.lastIndex : 4;
-  const char16_t* name = table.entries[last].name;
+  const char16_t* name = table.entries[LastEntryIndex(table)].name;
   nameLength = 0;
   while (nameLength < HiScoreNameMax && name[nameLength] != u'\0') {
     nameBuffer[nameLength] = name[nameLength];
@@ -89,7 +83,7 @@ void RunningTick(host::HWND window) {
     DetectSideRuns();
     ResolveLeftAndTopRuns();
     ResolveRightAndBottomRuns();
-    play.runTickCountdown = kRunPeriod;
+    play.runTickCountdown = RunTickPeriod;
   }
   if (play.reserveTickCountdown == 0) {
     StepWordBonusSequence();
@@ -97,7 +91,7 @@ void RunningTick(host::HWND window) {
     StepPaintGauge(window);
     play.dripTrigger = 1;
     RequestWidgetRepaint(window, DripPotRect());
-    play.reserveTickCountdown = kReservePeriod;
+    play.reserveTickCountdown = ReserveTickPeriod;
   }
   if (play.difficultyTickCountdown == 0) {
     StepDifficultyAndMarker(window);
@@ -105,7 +99,7 @@ void RunningTick(host::HWND window) {
       play.panicTickPending = 1;
       RequestWidgetRepaint(window, TimeBoxRect());
     }
-    play.difficultyTickCountdown = kDifficultyPeriod;
+    play.difficultyTickCountdown = DifficultyTickPeriod;
   }
   ServeRefresh(play.paintPotRefresh, PaintPotRect, window);
   ServeRefresh(play.levelBadgeRefresh, LevelBadgeRect, window);

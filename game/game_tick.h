@@ -2,8 +2,9 @@
 // game screen's first paint after a full build). It drives the phases:
 // Starting resets the game (unless it was resumed) and starts the timer;
 // Running arms the feed and falls every tick, runs the run detection every
-// 100 ticks, the word sequence and the gauge every 25, difficulty and the
-// marker every 400, and turns the rules' repaint requests into repaints;
+// RunTickPeriod ticks, the word sequence and the gauge every
+// ReserveTickPeriod, difficulty and the marker every DifficultyTickPeriod,
+// and turns the rules' repaint requests into repaints;
 // GameOver waits out the game-over sequence and hands over to the name
 // entry or the high-score screen. Every repaint runs a painter pass before
 // the tick goes on.

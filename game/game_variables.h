@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+inline constexpr std::int32_t PanicClockStart = 99;
+
 struct GameVariables {
   std::int16_t settingsInitialised;  // 0 first run; 1 once a language was chosen
   std::uint8_t padding1[2];
@@ -38,7 +40,7 @@ struct GameVariables {
   std::int32_t leftPipeHeat[7];    // by row 1..6
   std::int32_t rightPipeHeat[7];   // by row 1..6
   std::int32_t wordSlots[10];      // word positions 1..9 lit (1) or not; [0] unused
-  std::int32_t panicClock;         // PANIC countdown 99..0
+  std::int32_t panicClock;         // PANIC countdown PanicClockStart..0
   std::int32_t hotPipeFlags[25];   // HEAT: hot pipes by HotPipeIndex 1..24; [0] unused
   std::uint8_t stereoSound;        // 1: stereo intake sounds
   std::uint8_t padding3[3];

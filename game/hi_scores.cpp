@@ -37,6 +37,11 @@ bool SameName(const char16_t* a, const char16_t* b) {
 
 }  // namespace
 
+std::int32_t LastEntryIndex(const HiScoreTable& table) {
+  return table.lastIndex >= 0 && table.lastIndex < HiScoreEntries ? table.lastIndex
+                                                                  : HiScoreEntries - 1;
+}
+
 HiScoreTable* HiScoreTableForMode(std::int32_t mode) {
   if (mode < 1 || mode > 5) return nullptr;
   return kTables[mode - 1];

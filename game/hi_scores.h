@@ -36,6 +36,9 @@ extern HiScoreTable hiScoresPanic;
 extern HiScoreTable hiScoresHeat;
 extern HiScoreTable hiScoresChroma;
 
+// The table's `lastIndex`, or the fifth entry's when it names no entry.
+std::int32_t LastEntryIndex(const HiScoreTable& table);
+
 // The table of a GameMode 1..5; nullptr for any other value.
 HiScoreTable* HiScoreTableForMode(std::int32_t mode);
 

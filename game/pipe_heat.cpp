@@ -74,10 +74,10 @@ void ChooseHotPipes(host::HDC screenDC, host::HDC fieldDC) {
     v.hotPipeFlags[RandomBelow(24) + 1] = 1;
   }
   for (std::int32_t k = 1; k <= 6; ++k) {
-    v.topPipeHeat[k] = v.hotPipeFlags[k] == 1 ? 10 : 0;
-    v.rightPipeHeat[k] = v.hotPipeFlags[6 + k] == 1 ? 10 : 0;
-    v.bottomPipeHeat[k] = v.hotPipeFlags[12 + k] == 1 ? 10 : 0;
-    v.leftPipeHeat[k] = v.hotPipeFlags[18 + k] == 1 ? 10 : 0;
+    v.topPipeHeat[k] = v.hotPipeFlags[k] == 1 ? RedHot : 0;
+    v.rightPipeHeat[k] = v.hotPipeFlags[6 + k] == 1 ? RedHot : 0;
+    v.bottomPipeHeat[k] = v.hotPipeFlags[12 + k] == 1 ? RedHot : 0;
+    v.leftPipeHeat[k] = v.hotPipeFlags[18 + k] == 1 ? RedHot : 0;
   }
   DrawPipes(screenDC, fieldDC);
 }

@@ -9,6 +9,8 @@
 
 #include "host/types.h"
 
+inline constexpr std::int32_t RedHot = 10;  // the highest heat
+
 // After pipe `pipe` (PipeNumber 1..24: top 1..6, bottom 7..12, right
 // 13..18, left 19..24) has taken a ball: spends one unit of cooling stock;
 // every tenth spending call cools every other pipe by one and redraws the

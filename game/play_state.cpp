@@ -55,13 +55,13 @@ void ResetGameState() {
   play.wordBonusFrame = 0;
   Fill(play.letterPending, std::uint8_t{0});
 
-  Fill(play.fallRemaining, 30);
-  Fill(play.suctionRemaining, 30);
-  Fill(play.feedCountdown, 48);
+  play.fallRemaining.fill(FallDistance);
+  for (auto& side : play.suctionRemaining) side.fill(SuctionStartDistance);
+  play.feedCountdown.fill(FeedDistance);
 
   // In HEAT the full build of this game has just chosen the hot pipes.
   if (stored.gameMode != GameHeat) Fill(stored.hotPipeFlags, 0);
-  if (stored.gameMode == GamePanic) stored.panicClock = 99;
+  if (stored.gameMode == GamePanic) stored.panicClock = PanicClockStart;
 
   Fill(play.fallColour, 0);
   Fill(play.fallSource, 0);

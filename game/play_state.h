@@ -9,6 +9,8 @@
 // top) unless a field says CellNumber (CellIndex + 1, 0 = none).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 enum GameMode : std::int32_t {
@@ -63,12 +65,33 @@ inline constexpr std::int32_t BoardCells = 36;
 
 // FallSlotNumber 1..36 of a move into (row, column); element 0 of the fall
 // slot arrays is never used.
+inline constexpr std::int32_t FallSlots = BoardCells + 1;
+
 constexpr std::int32_t FallSlotNumber(std::int32_t row, std::int32_t column) {
   return 6 * column + row + 1;
 }
 
 // Source of a fall slot that is the move out of the feed of `column`.
 constexpr std::int32_t FeedSource(std::int32_t column) { return 50 + column; }
+
+// Design units a move covers: a fall one cell, a feed the slide from rest in
+// its pipe to the top cell; a new game's suction starts one cell away.
+inline constexpr std::int32_t FallDistance = 30;
+inline constexpr std::int32_t FeedDistance = 48;
+inline constexpr std::int32_t SuctionStartDistance = 30;
+
+// Running ticks between two runs of each part of the Running tick: the word
+// sequence and the paint gauge, the run detection, difficulty and the marker.
+inline constexpr std::int32_t ReserveTickPeriod = 25;
+inline constexpr std::int32_t RunTickPeriod = 100;
+inline constexpr std::int32_t DifficultyTickPeriod = 400;
+
+template <std::size_t N, class T>
+constexpr std::array<T, N> Filled(const T& value) {
+  std::array<T, N> values{};
+  values.fill(value);
+  return values;
+}
 
 struct PlayState {
   // Phase and end of game.
@@ -89,19 +112,19 @@ struct PlayState {
   std::int32_t rightRuns[6] = {};     // by row
   std::int32_t bottomRuns[6] = {};    // by column
   std::uint8_t runClaims[4][6] = {};  // [RunSide][row or column]: 1 claimed
-  std::int32_t suctionRemaining[4][6] = {{30, 30, 30, 30, 30, 30},
-                                         {30, 30, 30, 30, 30, 30},
-                                         {30, 30, 30, 30, 30, 30},
-                                         {30, 30, 30, 30, 30, 30}};  // design units
-  std::int32_t suctionProgress[4][6] = {};                           // design units
+  // [RunSide][row or column], design units
+  std::array<std::array<std::int32_t, 6>, 4> suctionRemaining =
+      Filled<4>(Filled<6>(SuctionStartDistance));
+  std::int32_t suctionProgress[4][6] = {};  // [RunSide][row or column], design units
 
   // Word letters.
-  std::uint8_t letterPending[8] = {};  // by LetterCode 1..7; [0] unused
-  std::int32_t wordBonusFrame = 0;     // 0 idle, 1..23 steps, 24 or more finished
+  std::uint8_t letterPending[LetterCodeCount + 1] = {};  // by LetterCode; [0] unused
+  std::int32_t wordBonusFrame = 0;                       // 0 idle, 1..23 steps, 24 or more finished
 
   // Paint.
-  std::int32_t splatColour = 0;         // BallColour of the splat in progress
-  std::int32_t paintAnimStep[36] = {};  // splat step per cell: 0 idle, 1..9 odd running, 11 done
+  std::int32_t splatColour = 0;  // BallColour of the splat in progress
+  // splat step per cell: 0 idle, 1..9 odd running, 11 done
+  std::int32_t paintAnimStep[BoardCells] = {};
 
   // Paint gauge and drip (units of paint).
   std::int32_t pendingRefill = 0;        // units still to add, one per gauge step
@@ -136,20 +159,19 @@ struct PlayState {
   // Feed and fall slots, armed by the tick and taken by the next pass.
   std::int32_t feedSlot[6] = {};    // by column: 0 idle, FeedSource(column) armed
   std::int32_t feedColour[6] = {};  // BallColour being fed
-  std::int32_t feedCountdown[6] = {48, 48, 48, 48, 48, 48};  // feed counter, design units
-  std::int32_t feedTravel[6] = {};                           // design units out of the pipe, 0..48
-  std::int32_t fallActive[37] = {};  // by FallSlotNumber: 1 the move is armed
-  std::int32_t fallSource[37] = {};  // CellIndex above, or FeedSource(column)
-  std::int32_t fallColour[37] = {};  // BallColour of the moving ball
-  std::int32_t fallRemaining[36] = {30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30,
-                                    30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30,
-                                    30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30};
+  std::array<std::int32_t, 6> feedCountdown =
+      Filled<6>(FeedDistance);              // feed counter, design units
+  std::int32_t feedTravel[6] = {};          // design units out of the pipe, 0..FeedDistance
+  std::int32_t fallActive[FallSlots] = {};  // by FallSlotNumber: 1 the move is armed
+  std::int32_t fallSource[FallSlots] = {};  // CellIndex above, or FeedSource(column)
+  std::int32_t fallColour[FallSlots] = {};  // BallColour of the moving ball
   // by source CellIndex, design units still to fall
+  std::array<std::int32_t, BoardCells> fallRemaining = Filled<BoardCells>(FallDistance);
 
   // Tick countdowns, in Running ticks; never reset between games.
-  std::int32_t reserveTickCountdown = 25;
-  std::int32_t difficultyTickCountdown = 400;
-  std::int32_t runTickCountdown = 100;
+  std::int32_t reserveTickCountdown = ReserveTickPeriod;
+  std::int32_t difficultyTickCountdown = DifficultyTickPeriod;
+  std::int32_t runTickCountdown = RunTickPeriod;
 
   // Repaint requests to the game screen.
   std::uint8_t boardAnimating = 0;               // 1: the tick ends with a board repaint

@@ -22,12 +22,6 @@ using namespace host;
 std::int32_t chromeRepaintRequest = 0;
 std::int32_t soundIconDirty = 0;
 
-namespace {
-
-constexpr std::int32_t NoBoardCursor = 500;
-
-}  // namespace
-
 void PaintGameScreen(HWND window, HDC screenDC) {
   CreateGameScreenSurfaces(screenDC);
   HDC fieldDC = fieldSurface.dc;
@@ -115,8 +109,8 @@ void PaintGameScreen(HWND window, HDC screenDC) {
     play.cursorMoved = 0;
   }
 
-  // Only a cell index draws the frame; 500 and anything else out of the
-  // board stand for no cursor.
+  // Only a cell index draws the frame; NoBoardCursor and anything else out
+  // of the board stand for no cursor.
   if (gameVariables.useKeys == 1 && keyCursor >= 0 && keyCursor < BoardCells) {
     LocateCursorCell(keyCursor);
     BlitKeyed(fieldDC, cursorFrameBitmap, kCellSize, kCellSize, cursorLeft, cursorTop, keyPink);

@@ -5,8 +5,8 @@
 
 #include "game/game_variables.h"
 #include "game/play_state.h"
+#include "game/random.h"
 #include "gamescreen/geometry.h"
-#include "host/crt.h"
 #include "host/gdi.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
@@ -38,7 +38,7 @@ void DrawPot(HDC screenDC) {
 }  // namespace
 
 void RollAndDrawPaintPot(HDC screenDC) {
-  if (play.restoredGame != 1) gameVariables.paintColour = host::rand() * 6 / 32768 + 1;
+  if (play.restoredGame != 1) gameVariables.paintColour = RandomBelow(6) + 1;
   DrawPot(screenDC);
 }
 

@@ -1,19 +1,13 @@
 #include "gamescreen/word_strip.h"
 
 #include "game/game_variables.h"
+#include "game/word.h"
 #include "gamescreen/geometry.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "shell/screen_layout.h"
 
 using namespace host;
-
-namespace {
-
-// LetterCode of word positions 1..9; [0] unused.
-constexpr std::int32_t kWordLetters[10] = {0, 1, 2, 3, 4, 5, 6, 2, 7, 7};
-
-}  // namespace
 
 HBITMAP SelectLetterCoinBitmap(std::int32_t letter) {
   if (letter < 1 || letter > 7) return nullptr;
@@ -27,7 +21,7 @@ void DrawWordStrip(HDC screenDC, HDC wordStripDC) {
   StretchBitmap(wordStripDC, wordStripBackgroundBitmap, 244, 36, 0, 0, strip.width * f,
                 strip.height * f);
   for (std::int32_t p = 1; p <= 9; ++p) {
-    const std::int32_t letter = kWordLetters[p];
+    const std::int32_t letter = WordLetterAt(p);
     HBITMAP coin =
         gameVariables.wordSlots[p] == 0 ? dimLetterCoinBitmaps[letter] : letterCoinBitmaps[letter];
     // Each coin sits in the middle of a keyed 30 x 30 square, so drawing

@@ -2,22 +2,17 @@
 // generator, the tick count, a pause and "%d" formatting into UTF-16.
 #pragma once
 
-#include <cstdlib>
-
 #include "host/types.h"
-
-// The C library's macro of the same name would turn the constant below into
-// a number; the handheld's value is the one that holds here.
-#undef RAND_MAX
 
 namespace host {
 
-inline constexpr int RAND_MAX = 32767;
-
 // The handheld's generator: seed = seed * 214013 + 2531011, result
-// (seed >> 16) & 0x7FFF. The game's rand() * k / 32768 depends on it.
-// Call them as host::srand and host::rand: the C library's ::rand is
-// visible as well, so an unqualified call is ambiguous.
+// (seed >> 16) & 0x7FFF, so 0..RandRange - 1 whatever the C library's
+// RAND_MAX. The game's rand() * k / RandRange depends on it.
+inline constexpr int RandRange = 32768;
+
+// Call them as host::srand and host::rand: where the C library's ::rand is
+// visible as well, an unqualified call is ambiguous.
 void srand(unsigned int seed);
 int rand();
 

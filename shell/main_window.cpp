@@ -12,6 +12,7 @@
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/sound_effects.h"
+#include "resources/resource_ids.h"
 #include "shell/layers.h"
 #include "shell/paint_window.h"
 #include "shell/screen_layout.h"
@@ -176,7 +177,7 @@ void CreateMainWindow(HINSTANCE instance, int showCommand) {
   windowClass.style = CS_HREDRAW | CS_VREDRAW;
   windowClass.lpfnWndProc = MainWindowProc;
   windowClass.hInstance = instance;
-  windowClass.hIcon = LoadIconW(instance, AppIconGroup);
+  windowClass.hIcon = LoadIconW(instance, resid::kAppIconGroup);
   windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   windowClass.lpszClassName = mainWindowName;
   RegisterClassW(&windowClass);
@@ -214,7 +215,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int showCommand) {
     // that handed over to the running window is not.
     return layoutMode == UnsupportedLayout ? 2 : 0;
   }
-  HACCEL accelerators = LoadAcceleratorsW(instance, MainAccelerators);
+  HACCEL accelerators = LoadAcceleratorsW(instance, resid::kMainAccelerators);
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0)) {
     if (!TranslateAcceleratorW(msg.hwnd, accelerators, &msg)) {

@@ -15,10 +15,6 @@
 inline constexpr const char16_t* mainWindowName = u"Swirlywoo II";  // class and title
 inline constexpr std::uintptr_t MainTimerId = 1324;
 inline constexpr host::UINT GameTickMs = 2;
-inline constexpr std::uintptr_t MainAccelerators = 2;
-inline constexpr std::uintptr_t AppIconGroup = 133;
-inline constexpr host::WORD CommandCtrlA = 40002;
-inline constexpr host::WORD CommandCtrlQ = 40000;
 
 extern host::HINSTANCE appInstance;
 extern std::uint8_t windowInactive;  // lost activation and not re-activated yet

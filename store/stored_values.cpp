@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "game/game_variables.h"
 #include "game/hi_scores.h"
+#include "game/pipe_heat.h"
 #include "game/play_state.h"
 #include "host/registry.h"
 #include "host/window.h"
@@ -18,6 +20,11 @@ using namespace host;
 namespace {
 
 constexpr const char16_t* kKeyPath = u"Software\\Quorvane\\Glimmerix\\Swirlywoo2";
+
+// The first run's settings, which an out-of-range stored setting also takes.
+constexpr std::int32_t kDefaultVolume = 100;
+constexpr std::int32_t kDefaultSpeed = 1;
+constexpr std::int32_t kDefaultBallStyle = 1;
 
 struct StoredValue {
   const char16_t* name;
@@ -40,7 +47,7 @@ const StoredValue kStoredValues[] = {
 // file as its title.
 void ShowStoreMessage(const char16_t* text) {
   char16_t path[512];
-  GetModuleFileNameW(nullptr, path, 512);
+  GetModuleFileNameW(nullptr, path, static_cast<DWORD>(std::size(path)));
   MessageBoxW(nullptr, text, path, MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -89,18 +96,18 @@ bool SavedGameInRange(const GameVariables& v) {
   return v.score >= 0 && InRange(v.level, 1, 9) && InRange(v.paintColour, 1, 6) &&
          InRange(v.paintReserve, 0, 77) && InRange<int>(v.feedResetRequest, 0, 1) &&
          AllInRange(v.boardColours, 0, 0, 7) && AllInRange(v.boardLetters, 0, 0, 7) &&
-         AllInRange(v.topPipeHeat, 1, 0, 10) && AllInRange(v.bottomPipeHeat, 1, 0, 10) &&
-         AllInRange(v.leftPipeHeat, 1, 0, 10) && AllInRange(v.rightPipeHeat, 1, 0, 10) &&
-         AllInRange(v.wordSlots, 1, 0, 1) && InRange(v.panicClock, 0, 99) &&
+         AllInRange(v.topPipeHeat, 1, 0, RedHot) && AllInRange(v.bottomPipeHeat, 1, 0, RedHot) &&
+         AllInRange(v.leftPipeHeat, 1, 0, RedHot) && AllInRange(v.rightPipeHeat, 1, 0, RedHot) &&
+         AllInRange(v.wordSlots, 1, 0, 1) && InRange(v.panicClock, 0, PanicClockStart) &&
          AllInRange(v.hotPipeFlags, 1, 0, 1);
 }
 
 // Settings that select a picture, a text or a slider position take their
 // default when they are out of range.
 void ClampSettings(GameVariables& v) {
-  if (!InRange(v.soundVolume, 0, 100)) v.soundVolume = 100;
-  if (!InRange(v.gameSpeed, 1, 3)) v.gameSpeed = 1;
-  if (!InRange(v.ballStyle, 1, 3)) v.ballStyle = 1;
+  if (!InRange(v.soundVolume, 0, 100)) v.soundVolume = kDefaultVolume;
+  if (!InRange(v.gameSpeed, 1, 3)) v.gameSpeed = kDefaultSpeed;
+  if (!InRange(v.ballStyle, 1, 3)) v.ballStyle = kDefaultBallStyle;
   if (!InRange(v.language, 0, LanguageCount - 1)) v.language = English;
 }
 
@@ -108,21 +115,22 @@ void ClampSettings(GameVariables& v) {
 // index always names an entry.
 void RepairTable(HiScoreTable& table) {
   for (HiScoreEntry& entry : table.entries) {
-    if (std::find(entry.name, entry.name + 11, u'\0') == entry.name + 11) entry.name[10] = u'\0';
+    char16_t* const end = entry.name + HiScoreNameMax + 1;
+    if (std::find(entry.name, end, u'\0') == end) entry.name[HiScoreNameMax] = u'\0';
   }
-  if (!InRange(table.lastIndex, 0, 4)) table.lastIndex = 4;
+  table.lastIndex = LastEntryIndex(table);
 }
 
 void ApplyFirstRunDefaults() {
   gameVariables.gamesPlayed = 0;
-  gameVariables.soundVolume = 100;
+  gameVariables.soundVolume = kDefaultVolume;
   gameVariables.helpEnabled = 1;
   gameVariables.soundOn = 1;
-  gameVariables.gameSpeed = 1;
+  gameVariables.gameSpeed = kDefaultSpeed;
   gameVariables.useKeys = 1;
   gameVariables.reserved2 = 0;
   gameVariables.gameMode = 0;
-  gameVariables.ballStyle = 1;
+  gameVariables.ballStyle = kDefaultBallStyle;
   gameVariables.stereoSound = 0;
   screen = ScreenLanguageChoice;
   screenInitialised = 0;

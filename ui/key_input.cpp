@@ -164,7 +164,7 @@ void HandleOverlayKey(std::int32_t key, HWND window) {
 }
 
 void MoveMenuCursorByKey(HWND window, std::int32_t action) {
-  // Any value but an item counts as no cursor (500 is the board's).
+  // Any value but an item counts as no cursor (NoBoardCursor is the board's).
   const std::int32_t item = keyCursor;
   const bool none = !IsMenuItem(item);
   switch (action) {

@@ -1,7 +1,9 @@
 #include "ui/mode_help.h"
 
 #include "game/game_variables.h"
+#include "game/pipe_heat.h"
 #include "game/play_state.h"
+#include "game/word.h"
 #include "gamescreen/pipes.h"
 #include "host/gdi.h"
 #include "host/window.h"
@@ -31,7 +33,6 @@ constexpr Colour kBlue{0, 0, 255};
 constexpr std::int32_t kCool = 0;
 constexpr std::int32_t kWarm = 5;
 constexpr std::int32_t kHot = 8;
-constexpr std::int32_t kRedHot = 10;
 
 // Still pictures of `ballBitmaps`.
 constexpr std::int32_t kRedBall = 0;
@@ -106,9 +107,9 @@ void PaintPot(HDC dc, std::int32_t colour) {
 
 // The word "SWIRLYWOO" with its first letter taken: the coins by letter code.
 void WordRow(HDC dc) {
-  constexpr std::int32_t codes[9] = {1, 2, 3, 4, 5, 6, 2, 7, 7};
   for (std::int32_t k = 0; k < 9; ++k) {
-    HBITMAP coin = k == 0 ? letterCoinBitmaps[codes[k]] : dimLetterCoinBitmaps[codes[k]];
+    const std::int32_t letter = WordLetterAt(k + 1);
+    HBITMAP coin = k == 0 ? letterCoinBitmaps[letter] : dimLetterCoinBitmaps[letter];
     BlitKeyed(dc, coin, 30, 30, 10 + 20 * k, 150, keyPink);
   }
 }
@@ -249,7 +250,7 @@ void PanicTexts(HDC dc, std::int32_t page) {
 
 void HeatPictures(HDC dc, std::int32_t page) {
   if (page == 0) {
-    DemonstrationRow(dc, kRedHot, Ball(kRedBall), Ball(kBlueBall), Ball(kRedBall));
+    DemonstrationRow(dc, RedHot, Ball(kRedBall), Ball(kBlueBall), Ball(kRedBall));
     Arrow(dc);
     PaintPot(dc, BallRed);
   } else {

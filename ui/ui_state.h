@@ -16,8 +16,10 @@ extern std::int32_t nameLength;
 extern std::int32_t nameBoxX;
 extern std::int32_t nameBoxY;
 extern std::int32_t shiftOn;
-// On the main menu a MenuItem (0 none), on the board a CellIndex (500 none).
+// On the main menu a MenuItem (0 none), on the board a CellIndex
+// (NoBoardCursor none).
 extern std::int32_t keyCursor;
+inline constexpr std::int32_t NoBoardCursor = 500;
 
 // The settings screen's OK button is held down; cleared on every screen
 // change.

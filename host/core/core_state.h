@@ -46,8 +46,6 @@ struct Window {
   bool visible = false;
   bool everShown = false;
   bool destroyed = false;
-  bool remote = false;  // stands for another process's instance
-  DWORD fullScreenState = 0;
   Region update;  // device pixels
   std::vector<Timer> timers;
 };
@@ -100,7 +98,6 @@ struct CoreState {
   std::vector<std::pair<std::uintptr_t, std::unique_ptr<AcceleratorTable>>> accelerators;
   std::vector<std::pair<std::uintptr_t, std::unique_ptr<Icon>>> icons;
   std::array<bool, 256> keyHeld{};
-  std::uintptr_t nextTimerId = 0x7F00;
   std::uint32_t randSeed = 1;
   std::uint64_t timerExpiries = 0;  // WM_TIMER messages handed out
 };
@@ -129,7 +126,8 @@ void StopListening();
 // Closes every socket of the single-instance handshake.
 void ForgetInstances();
 bool ConnectToInstance(LPCWSTR className, LPCWSTR windowName);
-void AskInstanceToFront();
+// Sends the request to come to the front; false when it was not delivered.
+bool AskInstanceToFront();
 void PollInstances();
 
 }  // namespace host::core

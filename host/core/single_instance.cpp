@@ -93,7 +93,8 @@ int Connect(const std::string& path) {
   if (fd < 0) return -1;
   sockaddr_un address = Address(path);
   int result = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-  // A full backlog (EAGAIN) still means someone is listening.
+  // A full backlog (EAGAIN) still means someone is listening, though the
+  // socket stays unconnected and nothing sent on it arrives.
   if (result != 0 && errno != EAGAIN) CloseFd(fd);
   return fd;
 }
@@ -200,13 +201,18 @@ bool ConnectToInstance(LPCWSTR className, LPCWSTR windowName) {
   return true;
 }
 
-void AskInstanceToFront() {
-  if (sockets.toFirst < 0) return;
-  // Best effort: a first instance that just ended has nothing to raise.
-  ssize_t written = send(sockets.toFirst, kFrontRequest, sizeof kFrontRequest - 1, MSG_NOSIGNAL);
-  static_cast<void>(written);
+bool AskInstanceToFront() {
+  if (sockets.toFirst < 0) return false;
+  // One try: a request that would block or finds no connection (a full
+  // backlog, a first instance that just ended) is not delivered.
+  const ssize_t written =
+      send(sockets.toFirst, kFrontRequest, sizeof kFrontRequest - 1, MSG_NOSIGNAL);
   CloseFd(sockets.toFirst);
-  std::fputs("swirlywoo2: already running; brought its window to the front\n", stderr);
+  const bool delivered = written == static_cast<ssize_t>(sizeof kFrontRequest - 1);
+  std::fputs(delivered ? "swirlywoo2: already running; brought its window to the front\n"
+                       : "swirlywoo2: already running; could not reach its window\n",
+             stderr);
+  return delivered;
 }
 
 void PollInstances() {

@@ -253,15 +253,13 @@ HWND FindWindowW(LPCWSTR className, LPCWSTR windowName) {
   }
   if (!ConnectToInstance(className, windowName)) return nullptr;
   if (!s.remoteWindow) s.remoteWindow = std::make_unique<Window>();
-  s.remoteWindow->remote = true;
   return s.remoteWindow.get();
 }
 
 BOOL SetForegroundWindow(HWND window) {
   CoreState& s = State();
   if (window != nullptr && window == s.remoteWindow.get()) {
-    AskInstanceToFront();
-    return TRUE;
+    return AskInstanceToFront() ? TRUE : FALSE;
   }
   return IsLiveWindow(window) ? TRUE : FALSE;
 }
@@ -280,10 +278,9 @@ int GetSystemMetrics(int index) {
   }
 }
 
-BOOL SHFullScreen(HWND window, DWORD state) {
-  if (Window* w = Live(window)) w->fullScreenState = state;
-  return TRUE;
-}
+// The window always covers the whole device screen: there is no task bar,
+// input-panel button or start icon to hide.
+BOOL SHFullScreen(HWND, DWORD) { return TRUE; }
 
 int MessageBoxW(HWND, LPCWSTR text, LPCWSTR caption, UINT type) {
   Backend* backend = State().backend.get();

@@ -1,6 +1,6 @@
-// A small program over the platform layer, run by swirlywoo2 until the game
-// has its entry: it draws with the drawing calls, follows taps and keys,
-// blinks on a timer and plays a tone it builds itself.
+// A small program over the platform layer, run by its test: it draws with
+// the drawing calls, follows taps and keys, blinks on a timer and plays a
+// tone it builds itself.
 //
 // Taps move the marker and play the tone; arrows move it; Return changes
 // its colour; Escape asks whether to leave.

@@ -34,7 +34,7 @@ constexpr const char* kUsage =
     "  --audio-out FILE   write the sound as WAVE (headless)\n"
     "  --tick-ms N        deliver timers no faster than every N ms\n"
     "  --help             this text\n"
-    "keys: arrows, Return, Escape; Ctrl held for Ctrl+A and Ctrl+Q; F5 turns the device\n";
+    "keys: arrows, Return, Escape; F5 turns the device\n";
 
 struct Options {
   int width = 480;

@@ -163,7 +163,7 @@ TEST(PainterPass, WidgetsAreDrawnOnlyOnceTheTickInvalidatedThem) {
 
 TEST(PainterPass, KeyCursorFrameOnlyWithKeysOnAndSpeakerOnRequest) {
   swirly::test::Device device(swirly::test::BootOn(SavedGame(GameEasy), 240, 320));
-  EXPECT_EQ(keyCursor, 500) << "every full redraw turns the cursor off";
+  EXPECT_EQ(keyCursor, NoBoardCursor) << "every full redraw turns the cursor off";
   gameVariables.useKeys = 0;
   keyCursor = 9;
   RepaintWholeWindow();
@@ -175,7 +175,7 @@ TEST(PainterPass, KeyCursorFrameOnlyWithKeysOnAndSpeakerOnRequest) {
   EXPECT_EQ(
       Compare(OnScreen(device), 18 + 90, 31 + 48, Read(cursorFrameBitmap), 0, 0, 30, 30, &keyPink),
       "");
-  keyCursor = 500;
+  keyCursor = NoBoardCursor;
   play.cursorMoved = 1;
   RepaintWholeWindow();
   EXPECT_EQ(play.cursorMoved, 0);
@@ -207,7 +207,7 @@ TEST(PainterPass, ANewGamesFullBuildRollsTheFirstColourAndStartsTheGame) {
   play.fullRedrawRequest = 1;
   RepaintWholeWindow();
   EXPECT_EQ(play.fullRedrawRequest, 0);
-  EXPECT_EQ(keyCursor, 500);
+  EXPECT_EQ(keyCursor, NoBoardCursor);
   EXPECT_EQ(play.gamePhase, GameRunning) << "the pass ran the first tick";
   const std::int32_t first = gameVariables.paintColour;
   ASSERT_GE(first, 1);

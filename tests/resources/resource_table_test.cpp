@@ -347,11 +347,7 @@ TEST_F(ResourceTable, IdentifiersAreUnique) {
     }
   }
   EXPECT_EQ(gamePictures.size(), 399u);  // 204 slots, 200 of them double, 5 shared
-#ifdef SWIRLY_MENU_ART_PRESENT
   EXPECT_EQ(bitmaps.size(), 500u);
-#else
-  EXPECT_EQ(bitmaps.size(), gamePictures.size());
-#endif
 }
 
 struct Wave {

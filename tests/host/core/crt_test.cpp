@@ -1,7 +1,11 @@
 // The handheld's C library: its generator and wsprintfW.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+
+// The C library's own value, before the handheld's header is seen.
+constexpr long kLibraryRandMax = RAND_MAX;
 
 #include "host/crt.h"
 
@@ -20,9 +24,17 @@ TEST(Rand, FollowsTheHandheldsGenerator) {
   for (int i = 0; i < 1000; ++i) {
     int v = host::rand();
     ASSERT_GE(v, 0);
-    ASSERT_LE(v, RAND_MAX);
+    ASSERT_LT(v, RandRange);
   }
-  static_assert(RAND_MAX == 32767);
+  static_assert(RandRange == 32768);
+}
+
+TEST(Rand, LeavesTheCLibrarysRandMaxAsItIs) {
+#ifdef RAND_MAX
+  EXPECT_EQ(RAND_MAX, kLibraryRandMax);
+#else
+  ADD_FAILURE() << "including host/crt.h took RAND_MAX away";
+#endif
 }
 
 std::u16string Format(const char16_t* format, int value) {

@@ -45,8 +45,10 @@ class Launcher : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
-  // Starts swirlywoo2 with stderr to a file; returns its process id.
-  pid_t Start(std::vector<std::string> args, const std::string& errFile) {
+  // Starts swirlywoo2 with stderr (and stdout) to a file; returns its
+  // process id.
+  pid_t Start(std::vector<std::string> args, const std::string& errFile,
+              const std::string& outFile = "/dev/null") {
     args.insert(args.begin(), SWIRLY_LAUNCHER);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -55,7 +57,8 @@ class Launcher : public ::testing::Test {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     pid_t pid = -1;
     EXPECT_EQ(posix_spawn(&pid, SWIRLY_LAUNCHER, &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
@@ -128,6 +131,15 @@ TEST_F(Launcher, BadOptionsGetOneLineAndExitStatusTwo) {
   }
   EXPECT_EQ(RunToEnd({"--help"}), 0);
   EXPECT_FALSE(std::filesystem::exists(folder_ + "/swirlywoo2")) << "nothing was started";
+}
+
+TEST_F(Launcher, HelpNamesOnlyTheKeysTheProgramTakes) {
+  const std::string out = folder_ + "/help.txt";
+  EXPECT_EQ(Finish(Start({"--help"}, folder_ + "/stderr.txt", out)), 0);
+  const std::string help = Slurp(out);
+  EXPECT_NE(help.find("\nkeys: arrows, Return, Escape; F5 turns the device\n"), std::string::npos)
+      << help;
+  EXPECT_EQ(help.find("Ctrl"), std::string::npos) << "the Ctrl+A and Ctrl+Q commands do nothing";
 }
 
 TEST_F(Launcher, SameScriptAndStartTickGiveTheSameBytes) {

@@ -1,7 +1,10 @@
-// The first instance's side of the single-instance handshake: a second
+// The single-instance handshake. The first instance's side: a second
 // start's request wakes the message loop from its sleep and brings the
-// window forward once; connections that ask nothing bring nothing.
+// window forward once; connections that ask nothing bring nothing. The
+// second start's side: it says it brought the window forward only when its
+// request went through.
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -100,6 +103,76 @@ class SingleInstance : public ::testing::Test {
   std::string socket_;
   SleepingDevice* device_ = nullptr;
 };
+
+// A second start in this process: what SetForegroundWindow on the running
+// instance it finds returns, and the line it writes on stderr.
+struct SecondStart {
+  bool found = false;
+  BOOL brought = FALSE;
+  std::string said;
+};
+
+SecondStart StartSecond() {
+  SecondStart start;
+  std::fflush(stderr);
+  FILE* capture = std::tmpfile();
+  const int saved = dup(2);
+  dup2(fileno(capture), 2);
+  HWND running = FindWindowW(u"TestWindow", u"Test");
+  start.found = running != nullptr;
+  if (start.found) start.brought = SetForegroundWindow(running);
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::rewind(capture);
+  for (int c; (c = std::fgetc(capture)) != EOF;) start.said.push_back(static_cast<char>(c));
+  std::fclose(capture);
+  return start;
+}
+
+// The running instance is another process that never accepts: a listener
+// on the window's socket with room for one waiting connection, which the
+// first `waiting` connections take.
+TEST_F(SingleInstance, ASecondStartSaysItBroughtTheWindowForwardOnlyWhenItsRequestWentThrough) {
+  DestroyWindow(FindWindowW(u"TestWindow", u"Test"));
+  ASSERT_FALSE(std::filesystem::exists(socket_)) << "the window's own socket went with it";
+  struct Case {
+    const char* name;
+    int waiting;
+    BOOL brought;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"the request waits to be read", 0, TRUE,
+       "swirlywoo2: already running; brought its window to the front\n"},
+      {"the backlog is full", 1, FALSE,
+       "swirlywoo2: already running; could not reach its window\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int listening = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socket_.c_str(), sizeof address.sun_path - 1);
+    const auto* at = reinterpret_cast<const sockaddr*>(&address);
+    ASSERT_EQ(bind(listening, at, sizeof address), 0);
+    ASSERT_EQ(listen(listening, 0), 0);
+    std::vector<int> waiting;
+    for (int i = 0; i < c.waiting; ++i) {
+      waiting.push_back(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+      ASSERT_EQ(connect(waiting.back(), at, sizeof address), 0);
+    }
+
+    const SecondStart second = StartSecond();
+    EXPECT_TRUE(second.found) << "someone listens: a second window would be one too many";
+    EXPECT_EQ(second.brought, c.brought);
+    EXPECT_EQ(second.said, c.said);
+
+    for (int fd : waiting) close(fd);
+    close(listening);
+    unlink(socket_.c_str());
+  }
+}
 
 TEST_F(SingleInstance, ARequestWakesTheSleepingLoopAndBringsTheWindowForward) {
   close(Connect("front\n"));

@@ -743,11 +743,11 @@ TEST_P(BoardCursor, MovesOneCellWithoutWrapping) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, BoardCursor,
-    ::testing::Values(CursorCase{"FirstArrowGoesToCell15", 500, "left", 15},
-                      CursorCase{"FirstDownAlso", 500, "down", 15}, CursorCase{"Up", 15, "up", 9},
-                      CursorCase{"Down", 15, "down", 21}, CursorCase{"Left", 15, "left", 14},
-                      CursorCase{"Right", 15, "right", 16}, CursorCase{"UpOnRow0", 3, "up", 3},
-                      CursorCase{"DownOnRow5", 33, "down", 33},
+    ::testing::Values(CursorCase{"FirstArrowGoesToCell15", NoBoardCursor, "left", 15},
+                      CursorCase{"FirstDownAlso", NoBoardCursor, "down", 15},
+                      CursorCase{"Up", 15, "up", 9}, CursorCase{"Down", 15, "down", 21},
+                      CursorCase{"Left", 15, "left", 14}, CursorCase{"Right", 15, "right", 16},
+                      CursorCase{"UpOnRow0", 3, "up", 3}, CursorCase{"DownOnRow5", 33, "down", 33},
                       CursorCase{"LeftOnColumn0", 12, "left", 12},
                       CursorCase{"RightOnColumn5", 17, "right", 17}),
     CaseName<CursorCase>);
@@ -755,7 +755,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BoardCursor, ReturnPaintsTheCellUnderTheCursorOnly) {
   Device device(BootOn(SavedEasyGame()));
   device.Wait(50);
-  keyCursor = 500;
+  keyCursor = NoBoardCursor;
   device.Run("key return");
   for (int cell = 0; cell < 36; ++cell) EXPECT_EQ(play.paintAnimStep[cell], 0) << cell;
   keyCursor = 32;
@@ -778,7 +778,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, MenuCursor,
     ::testing::Values(CursorCase{"ReturnWithNoCursorShowsOptions", 0, "return", 1},
                       CursorCase{"UpWithNoCursor", 0, "up", 1},
-                      CursorCase{"BoardValueCountsAsNone", 500, "right", 1},
+                      CursorCase{"BoardValueCountsAsNone", NoBoardCursor, "right", 1},
                       CursorCase{"PreviousOnOptionsStays", 1, "left", 1},
                       CursorCase{"NextOnChromaStays", 7, "down", 7},
                       CursorCase{"Next", 3, "right", 4}, CursorCase{"Previous", 3, "up", 2}),
