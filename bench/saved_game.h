@@ -6,27 +6,16 @@
 
 #include "game/game_variables.h"
 #include "game/play_state.h"
+#include "tests/support/set_up_program.h"
 
 namespace bench {
 
-inline GameVariables MainMenuVariables() {
-  GameVariables v{};
-  v.settingsInitialised = 1;
-  v.soundVolume = 100;
-  v.soundOn = 1;
-  v.gameSpeed = 1;
-  v.level = 1;
-  v.ballStyle = 1;
-  v.panicClock = 99;
-  return v;
-}
+inline GameVariables MainMenuVariables() { return swirly::test::SetUpProgram(); }
 
 inline GameVariables ResumedGameVariables() {
-  GameVariables v = MainMenuVariables();
-  v.gameMode = GameEasy;
-  v.paintColour = 1;
-  v.paintReserve = 40;
-  for (int cell = 18; cell < 36; ++cell) v.boardColours[cell] = (cell % 6 + 2 * (cell / 6)) % 6 + 1;
+  GameVariables v = swirly::test::SavedGame(GameEasy, 1);
+  v.score = 0;
+  for (int cell = 0; cell < 18; ++cell) v.boardColours[cell] = BallEmpty;
   return v;
 }
 

@@ -10,33 +10,6 @@
 
 namespace anim_test {
 
-void FillWithoutRuns(std::int32_t (&colours)[36]) {
-  // Rows shift by two colours, so neither a row nor a column repeats a
-  // colour within three cells.
-  for (std::int32_t cell = 0; cell < 36; ++cell) {
-    const std::int32_t row = cell / 6;
-    const std::int32_t column = cell % 6;
-    colours[cell] = (column + 2 * row) % 6 + 1;
-  }
-}
-
-GameVariables SavedGame(std::int32_t mode, std::int32_t speed) {
-  GameVariables v{};
-  v.settingsInitialised = 1;
-  v.soundVolume = 100;
-  v.soundOn = 1;
-  v.gameMode = mode;
-  v.gameSpeed = speed;
-  v.score = 1000;
-  v.level = 1;
-  v.paintColour = 1;
-  v.paintReserve = 40;
-  FillWithoutRuns(v.boardColours);
-  v.ballStyle = 1;
-  v.panicClock = 99;
-  return v;
-}
-
 std::unique_ptr<swirly::test::Device> BootResumed(const GameVariables& saved, int width,
                                                   int height) {
   swirly::test::BootOptions options = swirly::test::BootOn(saved, width, height);

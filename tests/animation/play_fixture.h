@@ -9,13 +9,11 @@
 
 #include "game/game_variables.h"
 #include "tests/support/device_fixture.h"
+#include "tests/support/set_up_program.h"
 
 namespace anim_test {
 
-// A set-up program in the middle of a game of `mode` at `speed`, on a full
-// board that holds no run: the feed, the falls and the run detection stay
-// idle until a test changes the board.
-GameVariables SavedGame(std::int32_t mode, std::int32_t speed);
+using swirly::test::SavedGame;
 
 // Boots the program on the resumed game at a 240 x 320 screen unless told
 // otherwise; the first paint has built the screen and run the first tick
@@ -45,9 +43,5 @@ class SoundProbe {
   // True when the sound started since the last Drain (and drains again).
   bool Heard();
 };
-
-// A board with no run of three next to any pipe and every cell filled: a
-// repeating pattern of the six colours.
-void FillWithoutRuns(std::int32_t (&colours)[36]);
 
 }  // namespace anim_test

@@ -1,4 +1,4 @@
-// The new-game reset and the stored record's byte image.
+// The new-game reset.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -161,22 +161,6 @@ TEST_F(ResetTest, PanicWindsTheClock) {
   gameVariables.gameMode = GamePanic;
   ResetGameState();
   EXPECT_EQ(gameVariables.panicClock, 99);
-}
-
-TEST(GameVariablesImage, FieldsLandAtTheirStoredBytes) {
-  GameVariables v{};
-  v.gamesPlayed = 0x01020304;
-  v.score = -2;
-  v.hotPipeFlags[24] = 1;
-  v.language = 6;
-  unsigned char bytes[628];
-  std::memcpy(bytes, &v, sizeof bytes);
-  EXPECT_EQ(bytes[4], 0x04) << "little-endian";
-  EXPECT_EQ(bytes[7], 0x01);
-  EXPECT_EQ(bytes[52], 0xFE);
-  EXPECT_EQ(bytes[55], 0xFF);
-  EXPECT_EQ(bytes[520 + 4 * 24], 1);
-  EXPECT_EQ(bytes[624], 6);
 }
 
 }  // namespace

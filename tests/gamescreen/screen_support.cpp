@@ -5,6 +5,7 @@
 #include "game/play_state.h"
 #include "host/entry.h"
 #include "host/gdi.h"
+#include "tests/support/set_up_program.h"
 
 using namespace host;
 
@@ -20,17 +21,13 @@ const Screen kScreens[11] = {
 };
 
 GameVariables SavedGame(std::int32_t mode) {
-  GameVariables v{};
-  v.settingsInitialised = 1;
+  GameVariables v = swirly::test::SetUpProgram();
   v.soundVolume = 0;
-  v.soundOn = 1;
   v.gameMode = mode;
-  v.gameSpeed = 1;
   v.score = 1234;
   v.level = 4;
   v.paintColour = BallGreen;
   v.paintReserve = 40;
-  v.ballStyle = 1;
   // Bottom row: red, yellow, black, blue (lettered), empty, purple; above
   // the red one an orange ball at rest, and in row 3 a ball over the empty
   // cell of row 4 (falling, so not drawn).

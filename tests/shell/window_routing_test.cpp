@@ -10,6 +10,7 @@
 #include "shell/screen_layout.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/game_program.h"
+#include "tests/support/set_up_program.h"
 #include "ui/language_list.h"
 #include "ui/ui_state.h"
 
@@ -101,15 +102,10 @@ TEST(WindowRouting, ClosingTheWindowKeepsTheSessionsValues) {
 
 // A set-up program in the middle of an EASY game; the first paint starts it.
 swirly::test::BootOptions RunningGame() {
-  GameVariables saved{};
-  saved.settingsInitialised = 1;
-  saved.soundOn = 1;
+  GameVariables saved = swirly::test::SetUpProgram();
   saved.gameMode = GameEasy;
-  saved.gameSpeed = 1;
-  saved.level = 1;
   saved.paintColour = BallRed;
   saved.paintReserve = 60;
-  saved.ballStyle = 1;
   return swirly::test::BootOn(saved);
 }
 

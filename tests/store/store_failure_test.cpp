@@ -24,13 +24,13 @@
 #include "platform/text_tables.h"
 #include "shell/layers.h"
 #include "store/stored_values.h"
-#include "tests/store/saved_game.h"
 #include "tests/support/device_fixture.h"
+#include "tests/support/set_up_program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using store_test::SavedHardGame;
+using swirly::test::SavedHardGame;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr char16_t kGameKey[] = u"Software\\Quorvane\\Glimmerix\\Swirlywoo2";

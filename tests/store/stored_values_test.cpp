@@ -14,13 +14,13 @@
 #include "host/registry.h"
 #include "platform/text_tables.h"
 #include "shell/layers.h"
-#include "tests/store/saved_game.h"
+#include "tests/support/set_up_program.h"
 
 using namespace host;
 
 namespace {
 
-using store_test::SavedHardGame;
+using swirly::test::SavedHardGame;
 
 constexpr const char16_t* kKeyPath = u"Software\\Quorvane\\Glimmerix\\Swirlywoo2";
 

@@ -29,6 +29,7 @@
 #include "shell/main_window.h"
 #include "shell/screen_layout.h"
 #include "store/stored_values.h"
+#include "tests/support/fresh_program.h"
 #include "ui/boxes.h"
 #include "ui/language_list.h"
 #include "ui/name_entry.h"
@@ -82,8 +83,11 @@ class InitialRecords {
   std::vector<std::function<void()>> restorers_;
 };
 
+const InitialRecords* initialRecords = nullptr;
+
 class FreshRecordsForEveryCase : public testing::EmptyTestEventListener {
  public:
+  FreshRecordsForEveryCase() { initialRecords = &initial_; }
   void OnTestStart(const testing::TestInfo&) override { initial_.Restore(); }
 
  private:
@@ -91,6 +95,8 @@ class FreshRecordsForEveryCase : public testing::EmptyTestEventListener {
 };
 
 }  // namespace
+
+void swirly::test::ReturnToProcessStart() { initialRecords->Restore(); }
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

@@ -1,12 +1,14 @@
 // The registry file's text for a set-up program: its stored settings and
-// game record as the "GameVariables" value. Shared by the whole-program
-// tests and the benchmarks.
+// game record as the "GameVariables" value, written and read back. Shared
+// by the whole-program tests and the benchmarks.
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "game/game_variables.h"
+#include "host/registry/registry_text.h"
 
 namespace swirly::test {
 
@@ -22,6 +24,19 @@ inline std::string RegistryTextWith(const GameVariables& stored) {
     text += hex;
   }
   return text + "\n";
+}
+
+// The "GameVariables" record of a registry file's text; zeroes when it is
+// not there whole.
+inline GameVariables StoredGameVariables(const std::string& text) {
+  host::registry::Hive hive = host::registry::ParseRegistryText(text).hive;
+  GameVariables v{};
+  auto* key = host::registry::FindKey(hive, u"Software\\Quorvane\\Glimmerix\\Swirlywoo2");
+  auto* value = key ? host::registry::FindValue(*key, u"GameVariables") : nullptr;
+  if (value != nullptr && value->data.size() == sizeof v) {
+    std::memcpy(&v, value->data.data(), sizeof v);
+  }
+  return v;
 }
 
 }  // namespace swirly::test

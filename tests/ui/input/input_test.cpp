@@ -22,6 +22,7 @@
 #include "shell/screen_layout.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/game_program.h"
+#include "tests/support/set_up_program.h"
 #include "ui/boxes.h"
 #include "ui/hot_areas.h"
 #include "ui/language_list.h"
@@ -32,22 +33,14 @@ using namespace host;
 using swirly::test::BootOn;
 using swirly::test::BootOptions;
 using swirly::test::Device;
+using swirly::test::StoredGameVariables;
 
 namespace {
 
-// A set-up program on the main menu: no game stored, help off, keys on.
+// A set-up program on the main menu whose keys drive the cursors.
 GameVariables Configured() {
-  GameVariables v{};
-  v.settingsInitialised = 1;
-  v.soundVolume = 50;
-  v.helpEnabled = 0;
+  GameVariables v = swirly::test::SetUpProgram();
   v.useKeys = 1;
-  v.soundOn = 1;
-  v.gameSpeed = 1;
-  v.level = 1;
-  v.ballStyle = 1;
-  v.paintColour = BallBlue;
-  v.language = English;
   return v;
 }
 
@@ -59,29 +52,6 @@ GameVariables SavedEasyGame() {
   v.score = 1200;
   v.paintReserve = 40;
   for (int cell = 30; cell < 36; ++cell) v.boardColours[cell] = BallRed;
-  return v;
-}
-
-// The stored "GameVariables" record read back from the registry file's
-// text; zeroes when it is not there.
-GameVariables Stored(const std::string& text) {
-  GameVariables v{};
-  const std::string name = "\"GameVariables\"=hex:";
-  std::size_t at = text.find(name);
-  if (at == std::string::npos) return v;
-  auto* bytes = reinterpret_cast<unsigned char*>(&v);
-  std::size_t count = 0;
-  std::string pair;
-  for (at += name.size(); at < text.size() && count < sizeof v; ++at) {
-    const char c = text[at];
-    if (c == '"' || c == '[') break;
-    if (!std::isxdigit(static_cast<unsigned char>(c))) continue;
-    pair += c;
-    if (pair.size() == 2) {
-      bytes[count++] = static_cast<unsigned char>(std::stoi(pair, nullptr, 16));
-      pair.clear();
-    }
-  }
   return v;
 }
 
@@ -145,7 +115,7 @@ TEST(MainMenuTap, TheExitCornerStoresAndQuitsWithoutAsking) {
   EXPECT_FALSE(device.Running()) << "the About area around the corner is tested after it";
   EXPECT_EQ(device.End(), 0);
   EXPECT_FALSE(LogHas(device, "message box"));
-  EXPECT_EQ(Stored(device.RegistryText()).soundVolume, 77);
+  EXPECT_EQ(StoredGameVariables(device.RegistryText()).soundVolume, 77);
 }
 
 TEST(MainMenuTap, TheLandscapeMenuMovesItsButtonsAndItsExitCorner) {
@@ -222,7 +192,7 @@ TEST(GameScreenTap, SaveAndExitYesStoresTheGameAndQuits) {
   device.Run(Tap(120, 260));  // Yes
   EXPECT_FALSE(device.Running());
   EXPECT_EQ(device.End(), 0);
-  const GameVariables stored = Stored(device.RegistryText());
+  const GameVariables stored = StoredGameVariables(device.RegistryText());
   EXPECT_EQ(stored.gameMode, GameEasy) << "the next start resumes the game";
   EXPECT_EQ(stored.score, 4242);
 }
@@ -704,7 +674,7 @@ TEST(ExitQuestion, EscapeAsksAndYesStoresAndQuits) {
   device.Run("key escape");
   EXPECT_FALSE(device.Running());
   EXPECT_EQ(device.End(), 0);
-  EXPECT_EQ(Stored(device.RegistryText()).settingsInitialised, 1);
+  EXPECT_EQ(StoredGameVariables(device.RegistryText()).settingsInitialised, 1);
 }
 
 TEST(ExitQuestion, EscapeDoesNothingWithKeysOff) {

@@ -22,6 +22,7 @@
 #include "shell/screen_layout.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/game_program.h"
+#include "tests/support/set_up_program.h"
 #include "ui/hot_areas.h"
 #include "ui/language_list.h"
 #include "ui/painters.h"
@@ -30,21 +31,9 @@
 using namespace host;
 using swirly::test::BootOptions;
 using swirly::test::Device;
+using swirly::test::SetUpProgram;
 
 namespace {
-
-GameVariables Configured() {
-  GameVariables v{};
-  v.settingsInitialised = 1;
-  v.soundVolume = 50;
-  v.soundOn = 1;
-  v.gameSpeed = 1;
-  v.level = 1;
-  v.ballStyle = 1;
-  v.paintColour = BallBlue;
-  v.language = English;
-  return v;
-}
 
 BootOptions Boot(int width, int height, const GameVariables* stored) {
   if (stored != nullptr) return swirly::test::BootOn(*stored, width, height);
@@ -170,7 +159,7 @@ class MainMenu : public ::testing::TestWithParam<MenuCase> {};
 
 TEST_P(MainMenu, ShowsThePictureMarginsAndTheFocusDot) {
   const MenuCase& c = GetParam();
-  GameVariables stored = Configured();
+  GameVariables stored = SetUpProgram();
   stored.useKeys = 1;
   Device device(Boot(c.width, c.height, &stored));
   ASSERT_EQ(screen, ScreenMainMenu);
@@ -362,7 +351,7 @@ TEST(MainMenuFocusDot, StandsOutOnEveryButton) {
   };
   for (const Case& c : {Case{240, 320, {1, 0, 0}, false}, Case{480, 640, {2, 0, 0}, true},
                         Case{320, 240, {1, 0, 0}, false}}) {
-    GameVariables stored = Configured();
+    GameVariables stored = SetUpProgram();
     stored.useKeys = 1;
     Device device(Boot(c.width, c.height, &stored));
     const Scale& s = c.scale;
@@ -388,7 +377,7 @@ TEST(MainMenuFocusDot, StandsOutOnEveryButton) {
 }
 
 TEST(MainMenuFirstPaint, EndsTheGameAndTakesUpTheStoredSettings) {
-  GameVariables stored = Configured();
+  GameVariables stored = SetUpProgram();
   stored.language = German;
   Device device(Boot(240, 320, &stored));
   ASSERT_EQ(screen, ScreenMainMenu);
@@ -438,7 +427,7 @@ class SettingsScreen : public ::testing::TestWithParam<SettingsCase> {};
 
 TEST_P(SettingsScreen, ShowsTheStoredSettings) {
   const SettingsCase& c = GetParam();
-  GameVariables stored = Configured();
+  GameVariables stored = SetUpProgram();
   stored.useKeys = 1;
   stored.stereoSound = 0;
   stored.helpEnabled = 1;
@@ -509,7 +498,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<SettingsCase>);
 
 TEST(SettingsScreenMargins, BlackBandsBesideAndAboveThePage) {
-  GameVariables stored = Configured();
+  GameVariables stored = SetUpProgram();
   {
     Device device(Boot(400, 240, &stored));
     ShowScreen(ScreenSettings);
@@ -538,7 +527,7 @@ class SettingsScreenEdges : public ::testing::TestWithParam<EdgeCase> {};
 // or of the other layout after turning the device there and back, stays.
 TEST_P(SettingsScreenEdges, CoverWhatTheScreenShowedBefore) {
   const EdgeCase& c = GetParam();
-  GameVariables stored = Configured();
+  GameVariables stored = SetUpProgram();
   Device device(Boot(c.width, c.height, &stored));
   ShowScreen(ScreenSettings);
   const Scale& s = c.scale;
@@ -593,7 +582,7 @@ void OpenList() {
 
 TEST_P(LanguageListRows, PaintsSevenNamesWithTheChosenOneHighlighted) {
   const int chosen = GetParam();
-  GameVariables stored = Configured();
+  GameVariables stored = SetUpProgram();
   Device device(Boot(240, 320, &stored));
   ShowScreen(ScreenSettings);
   languageList.selected = chosen;
@@ -633,7 +622,7 @@ TEST_P(LanguageListRows, PaintsSevenNamesWithTheChosenOneHighlighted) {
 INSTANTIATE_TEST_SUITE_P(Rows, LanguageListRows, ::testing::Values(0, 3, 6));
 
 TEST(LanguageListPlacement, MovesLeftAtThePageEdgeAndPaintsNothingUntilCreated) {
-  GameVariables stored = Configured();
+  GameVariables stored = SetUpProgram();
   Device device(Boot(240, 320, &stored));
   ShowScreen(ScreenSettings);
   languageList.anchorX = 200;
@@ -650,7 +639,7 @@ TEST(LanguageListPlacement, MovesLeftAtThePageEdgeAndPaintsNothingUntilCreated) 
 }
 
 TEST(SettingsScreenVolume, LoudnessMarkChangesAtFortyOneAndEighty) {
-  GameVariables stored = Configured();
+  GameVariables stored = SetUpProgram();
   Device device(Boot(240, 320, &stored));
   ShowScreen(ScreenSettings);
   const struct {
@@ -668,7 +657,7 @@ TEST(SettingsScreenVolume, LoudnessMarkChangesAtFortyOneAndEighty) {
 }
 
 TEST(SettingsScreenBadValues, HoldTheThumbOnTheTrackAndLeaveTheFieldEmpty) {
-  GameVariables stored = Configured();
+  GameVariables stored = SetUpProgram();
   Device device(Boot(240, 320, &stored));
   gameVariables.language = 12;
   gameVariables.soundVolume = 250;

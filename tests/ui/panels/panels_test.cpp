@@ -25,6 +25,7 @@
 #include "shell/screen_layout.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/game_program.h"
+#include "tests/support/set_up_program.h"
 #include "ui/hi_score_screen.h"
 #include "ui/hot_areas.h"
 #include "ui/mode_help.h"
@@ -44,17 +45,10 @@ namespace {
 
 // A set-up program on the main menu: no game stored, keys off.
 GameVariables Configured(std::uint8_t helpEnabled = 0) {
-  GameVariables v{};
-  v.settingsInitialised = 1;
-  v.soundVolume = 50;
+  GameVariables v = swirly::test::SetUpProgram();
   v.helpEnabled = helpEnabled;
   v.soundOn = 0;
-  v.gameSpeed = 1;
-  v.level = 1;
-  v.ballStyle = 1;
-  v.paintColour = BallBlue;
   v.gamesPlayed = 7;
-  v.language = English;
   return v;
 }
 

@@ -26,6 +26,7 @@
 #include "tests/animation/play_fixture.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/game_program.h"
+#include "tests/support/set_up_program.h"
 #include "ui/overlay_panels.h"
 #include "ui/score_export.h"
 #include "ui/text_places.h"
@@ -194,15 +195,9 @@ std::u16string Decimal(std::int32_t n) {
 class WholeLines : public ::testing::TestWithParam<int> {};
 
 GameVariables Configured() {
-  GameVariables v{};
-  v.settingsInitialised = 1;
-  v.soundVolume = 50;
-  v.gameSpeed = 1;
-  v.level = 1;
-  v.ballStyle = 1;
-  v.paintColour = BallBlue;
+  GameVariables v = swirly::test::SetUpProgram();
+  v.soundOn = 0;
   v.gamesPlayed = 2147483647;
-  v.language = English;
   return v;
 }
 
