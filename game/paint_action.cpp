@@ -1,8 +1,8 @@
 #include "game/paint_action.h"
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
 #include "platform/sound_effects.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 
 namespace {
 

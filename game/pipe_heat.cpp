@@ -1,11 +1,11 @@
 #include "game/pipe_heat.h"
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
+#include "game/pipes.h"
 #include "game/random.h"
-#include "gamescreen/geometry.h"
-#include "gamescreen/pipes.h"
 #include "platform/draw.h"
+#include "records/game_variables.h"
+#include "records/geometry.h"
+#include "records/play_state.h"
 
 namespace {
 

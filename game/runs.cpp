@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
+#include "game/counters.h"
 #include "platform/sound_effects.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 
 namespace {
 

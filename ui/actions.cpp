@@ -3,9 +3,9 @@
 #include "game/mode_start.h"
 #include "host/window.h"
 #include "platform/draw.h"
-#include "shell/layers.h"
-#include "shell/main_window.h"
-#include "ui/ui_state.h"
+#include "records/layers.h"
+#include "records/main_window_state.h"
+#include "records/ui_state.h"
 
 using namespace host;
 

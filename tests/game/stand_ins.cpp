@@ -2,15 +2,15 @@
 // the drawing layer supply in the program. Each records its call.
 #include "tests/game/stand_ins.h"
 
-#include "game/game_variables.h"
 #include "game/hi_scores.h"
-#include "game/play_state.h"
-#include "gamescreen/layout.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/sound_effects.h"
-#include "shell/layers.h"
-#include "ui/ui_state.h"
+#include "records/game_screen_layout.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
+#include "records/ui_state.h"
 
 namespace game_test {
 

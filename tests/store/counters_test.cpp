@@ -7,10 +7,10 @@
 #include <limits>
 #include <string>
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
 #include "host/registry/registry_text.h"
-#include "shell/layers.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
 #include "tests/support/game_program.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // A stored record the store tests share.
 #pragma once
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
 #include "platform/text_tables.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 
 namespace store_test {
 

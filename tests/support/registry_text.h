@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/game_variables.h"
+#include "records/game_variables.h"
 
 namespace swirly::test {
 

@@ -1,10 +1,10 @@
-#include "gamescreen/pipes.h"
+#include "game/pipes.h"
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
-#include "gamescreen/geometry.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
+#include "records/game_variables.h"
+#include "records/geometry.h"
+#include "records/play_state.h"
 
 using namespace host;
 
