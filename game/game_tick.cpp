@@ -8,7 +8,6 @@
 #include "game/runs.h"
 #include "game/word.h"
 #include "host/window.h"
-#include "platform/draw.h"
 #include "records/game_variables.h"
 #include "records/geometry.h"
 #include "records/layers.h"
@@ -130,7 +129,8 @@ void GameOverTick(host::HWND window) {
 }  // namespace
 
 void RequestWidgetRepaint(host::HWND window, const DesignRect& widget) {
-  InvalidateDesignRect(window, widget.left, widget.top, RightOf(widget), BottomOf(widget));
+  ruleRequests.invalidateDesignRect(window, widget.left, widget.top, RightOf(widget),
+                                    BottomOf(widget));
 }
 
 void RunGameTick(host::HWND window) {

@@ -1,8 +1,8 @@
 #include "game/mode_start.h"
 
 #include "game/counters.h"
+#include "game/requests.h"
 #include "host/window.h"
-#include "platform/draw.h"
 #include "records/game_variables.h"
 #include "records/layers.h"
 #include "records/play_state.h"
@@ -25,7 +25,7 @@ void ChooseGameMode(host::HWND window, std::int32_t mode) {
     overlay = OverlayModeHelp;
     overlayStep = 0;
     helpPage = 0;
-    InvalidateTopBand(window, kHelpPanelHeight);
+    ruleRequests.invalidateTopBand(window, kHelpPanelHeight);
     return;
   }
   screen = ScreenGame;

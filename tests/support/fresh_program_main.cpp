@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/hi_scores.h"
+#include "game/requests.h"
 #include "gamescreen/board.h"
 #include "gamescreen/game_screen.h"
 #include "gamescreen/surfaces.h"
@@ -54,6 +55,7 @@ class InitialRecords {
          offscreenReady);
     Keep(ballBitmaps, ballStep, fallStep, intakeSoundTier, intakeSoundSide, textTable);
     Keep(lastStoreFailed, lastLoadFailed);
+    Keep(ruleRequests);
     Keep(boxButtonPressed, boxText, boxX, boxY, pendingConfirm);
     Keep(languageList, keyboardX, keyboardY, nameSelected, symbolsPage);
     Keep(helpMode, helpOkPressed, helpPage, helpShown, keyCursor, nameBoxX, nameBoxY, nameBuffer,
