@@ -85,5 +85,3 @@ void SetEffectsVolume(double level) {
   }
   effectSpeaker.volumeSounds(static_cast<unsigned int>(level));
 }
-
-void ApplySettingsVolume() { SetEffectsVolume(gameVariables.soundVolume * kVolumeFactor); }
