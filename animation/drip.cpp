@@ -1,13 +1,13 @@
 // The drip pot of HARD and PANIC: one step per trigger of the tick, drawn
 // straight onto the screen.
 
-#include "animation/steppers.h"
-#include "game/game_variables.h"
-#include "game/play_state.h"
-#include "gamescreen/geometry.h"
+#include "gamescreen/steppers.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/sound_effects.h"
+#include "records/game_variables.h"
+#include "records/geometry.h"
+#include "records/play_state.h"
 
 namespace {
 

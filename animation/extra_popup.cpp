@@ -1,11 +1,11 @@
 // The EXTRA label over an awarded cell, drawn straight onto the screen
 // after the board copy, so each pass's copy wipes the previous one.
 
-#include "animation/steppers.h"
-#include "game/play_state.h"
-#include "gamescreen/geometry.h"
+#include "gamescreen/steppers.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
+#include "records/geometry.h"
+#include "records/play_state.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 // the board surface.
 
 #include "animation/sprites.h"
-#include "animation/steppers.h"
-#include "game/game_variables.h"
-#include "game/play_state.h"
-#include "gamescreen/geometry.h"
-#include "gamescreen/pipes.h"
+#include "game/pipes.h"
+#include "gamescreen/steppers.h"
 #include "platform/draw.h"
 #include "platform/settings.h"
 #include "platform/sound_effects.h"
+#include "records/game_variables.h"
+#include "records/geometry.h"
+#include "records/play_state.h"
 
 namespace {
 

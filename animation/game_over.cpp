@@ -2,17 +2,17 @@
 // six clearing runs, then the tick hands over.
 
 #include "animation/sprites.h"
-#include "animation/steppers.h"
-#include "game/game_variables.h"
-#include "game/play_state.h"
 #include "game/random.h"
 #include "gamescreen/board.h"
+#include "gamescreen/steppers.h"
 #include "gamescreen/surfaces.h"
 #include "host/gdi.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/sound_effects.h"
-#include "ui/text_places.h"
+#include "platform/text_places.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 
 namespace {
 

@@ -4,19 +4,20 @@
 // serves the four sides; `Side` holds all that differs between them.
 
 #include "animation/sprites.h"
-#include "animation/steppers.h"
-#include "game/game_variables.h"
+#include "game/counters.h"
 #include "game/pipe_heat.h"
-#include "game/play_state.h"
+#include "game/pipes.h"
 #include "game/runs.h"
 #include "game/word.h"
-#include "gamescreen/geometry.h"
-#include "gamescreen/pipes.h"
+#include "gamescreen/steppers.h"
 #include "gamescreen/word_strip.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/settings.h"
 #include "platform/sound_effects.h"
+#include "records/game_variables.h"
+#include "records/geometry.h"
+#include "records/play_state.h"
 
 namespace {
 

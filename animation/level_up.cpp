@@ -1,13 +1,13 @@
 // The level-up sequence: 41 passes once the gauge has overflowed.
 
 #include "animation/sprites.h"
-#include "animation/steppers.h"
-#include "game/game_variables.h"
-#include "game/play_state.h"
 #include "gamescreen/board.h"
+#include "gamescreen/steppers.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/sound_effects.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 
 namespace {
 

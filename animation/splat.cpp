@@ -2,13 +2,13 @@
 // colour of that moment and the paint pot is asked to roll the next one.
 
 #include "animation/sprites.h"
-#include "animation/steppers.h"
-#include "game/game_variables.h"
-#include "game/play_state.h"
 #include "gamescreen/board.h"
+#include "gamescreen/steppers.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/sound_effects.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 
 namespace {
 

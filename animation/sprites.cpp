@@ -1,9 +1,9 @@
 #include "animation/sprites.h"
 
-#include "game/play_state.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/settings.h"
+#include "records/play_state.h"
 
 void DrawRestingBall(host::HDC dc, std::int32_t colour, std::int32_t x, std::int32_t y) {
   if (colour < BallRed || colour > BallBlack) return;

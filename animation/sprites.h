@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "gamescreen/geometry.h"
 #include "host/types.h"
+#include "records/geometry.h"
 
 // The current style's resting ball of `colour` 1..7 (7 the black ball).
 void DrawRestingBall(host::HDC dc, std::int32_t colour, std::int32_t x, std::int32_t y);

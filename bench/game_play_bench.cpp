@@ -23,13 +23,13 @@
 
 #include "bench/saved_game.h"
 #include "game/paint_action.h"
-#include "game/play_state.h"
 #include "host/core/device.h"
 #include "host/entry.h"
 #include "host/internal/registry_file.h"
 #include "host/resource.h"
 #include "host/window.h"
-#include "shell/layers.h"
+#include "records/layers.h"
+#include "records/play_state.h"
 #include "tests/support/registry_text.h"
 
 namespace {

@@ -8,14 +8,14 @@
 
 #include <chrono>
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
 #include "gamescreen/game_screen.h"
 #include "gamescreen/layout.h"
 #include "gamescreen/surfaces.h"
 #include "host/gdi.h"
 #include "platform/draw.h"
-#include "shell/screen_layout.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
+#include "records/screen_layout.h"
 
 namespace {
 

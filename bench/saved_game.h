@@ -4,8 +4,8 @@
 // swirly::test::RegistryTextWith.
 #pragma once
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 #include "tests/support/set_up_program.h"
 
 namespace bench {

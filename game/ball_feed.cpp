@@ -1,9 +1,9 @@
 #include "game/ball_feed.h"
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
 #include "game/random.h"
 #include "game/word.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 
 void FeedLaneInlet(std::int32_t lane) {
   if (lane < 1 || lane > 6) return;

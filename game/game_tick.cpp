@@ -1,19 +1,19 @@
 #include "game/game_tick.h"
 
 #include "game/ball_feed.h"
-#include "game/game_variables.h"
 #include "game/gauge.h"
 #include "game/hi_scores.h"
-#include "game/play_state.h"
+#include "game/new_game.h"
+#include "game/requests.h"
 #include "game/runs.h"
 #include "game/word.h"
-#include "gamescreen/geometry.h"
 #include "host/window.h"
-#include "platform/draw.h"
-#include "shell/layers.h"
-#include "shell/main_window.h"
-#include "ui/name_keyboard.h"
-#include "ui/ui_state.h"
+#include "records/game_variables.h"
+#include "records/geometry.h"
+#include "records/layers.h"
+#include "records/main_window_state.h"
+#include "records/play_state.h"
+#include "records/ui_state.h"
 
 namespace {
 
@@ -123,7 +123,8 @@ void GameOverTick(host::HWND window) {
 }  // namespace
 
 void RequestWidgetRepaint(host::HWND window, const DesignRect& widget) {
-  InvalidateDesignRect(window, widget.left, widget.top, RightOf(widget), BottomOf(widget));
+  ruleRequests.invalidateDesignRect(window, widget.left, widget.top, RightOf(widget),
+                                    BottomOf(widget));
 }
 
 void RunGameTick(host::HWND window) {

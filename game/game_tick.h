@@ -16,6 +16,6 @@ struct DesignRect;
 
 void RunGameTick(host::HWND window);
 
-// Invalidates a widget's rectangle (gamescreen/geometry.h) and repaints it
+// Invalidates a widget's rectangle (records/geometry.h) and repaints it
 // before returning.
 void RequestWidgetRepaint(host::HWND window, const DesignRect& widget);

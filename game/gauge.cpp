@@ -3,11 +3,12 @@
 #include <array>
 #include <limits>
 
+#include "game/counters.h"
 #include "game/game_tick.h"
-#include "game/game_variables.h"
-#include "game/play_state.h"
 #include "game/random.h"
-#include "gamescreen/geometry.h"
+#include "records/game_variables.h"
+#include "records/geometry.h"
+#include "records/play_state.h"
 
 namespace {
 

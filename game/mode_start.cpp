@@ -1,11 +1,12 @@
 #include "game/mode_start.h"
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
+#include "game/counters.h"
+#include "game/requests.h"
 #include "host/window.h"
-#include "platform/draw.h"
-#include "shell/layers.h"
-#include "ui/ui_state.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
+#include "records/ui_state.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void ChooseGameMode(host::HWND window, std::int32_t mode) {
     overlay = OverlayModeHelp;
     overlayStep = 0;
     helpPage = 0;
-    InvalidateTopBand(window, kHelpPanelHeight);
+    ruleRequests.invalidateTopBand(window, kHelpPanelHeight);
     return;
   }
   screen = ScreenGame;

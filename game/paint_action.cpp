@@ -1,8 +1,9 @@
 #include "game/paint_action.h"
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
+#include "game/requests.h"
 #include "platform/sound_effects.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void ApplyPaintToCell(std::int32_t cell) {
   const std::int32_t* board = gameVariables.boardColours;
   const bool unsupported = cell < 30 && board[cell + 6] == BallEmpty;
   if (board[cell] == gameVariables.paintColour || board[cell] == BallEmpty || unsupported) {
-    PlayEffect(EffectTapRefused);
+    ruleRequests.playEffect(EffectTapRefused);
     return;
   }
   MixChromaPaint(cell);

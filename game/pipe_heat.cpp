@@ -1,11 +1,11 @@
 #include "game/pipe_heat.h"
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
+#include "game/pipes.h"
 #include "game/random.h"
-#include "gamescreen/geometry.h"
-#include "gamescreen/pipes.h"
-#include "platform/draw.h"
+#include "game/requests.h"
+#include "records/game_variables.h"
+#include "records/geometry.h"
+#include "records/play_state.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ void CoolingStep(std::int32_t taking, host::HDC fieldDC) {
     if (n == taking || *pipe.runs != 0) continue;
     if (pipe.side == PipeTop && gameVariables.boardColours[n - 1] == BallEmpty) continue;
     const DesignRect mouth = PipeMouthRect(pipe.side, pipe.k);
-    BlitBitmap(fieldDC, SelectPipeBitmap(*pipe.heat, 1, pipe.side), mouth.width, mouth.height,
-               mouth.left, mouth.top);
+    ruleRequests.blitBitmap(fieldDC, SelectPipeBitmap(*pipe.heat, 1, pipe.side), mouth.width,
+                            mouth.height, mouth.left, mouth.top);
   }
 }
 

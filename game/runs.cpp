@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
+#include "game/counters.h"
+#include "game/requests.h"
 #include "platform/sound_effects.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 
 namespace {
 
@@ -170,7 +172,7 @@ void AwardMarkerBonus() {
   play.pendingRefill += 2 * gameVariables.level;
   play.extraPopupCell = play.markerCell;
   play.extraPopupActive = 1;
-  PlayEffect(EffectMarkerBonus);
+  ruleRequests.playEffect(EffectMarkerBonus);
 }
 
 void ClearRunClaims() {

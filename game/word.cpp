@@ -1,8 +1,10 @@
 #include "game/word.h"
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
+#include "game/counters.h"
+#include "game/requests.h"
 #include "platform/sound_effects.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 
 namespace {
 
@@ -58,7 +60,7 @@ void CollectPendingLetters() {
       if (position == 0) break;
       if (v.wordSlots[position] == 0) {
         v.wordSlots[position] = 1;
-        PlayEffect(EffectLetterLit);
+        ruleRequests.playEffect(EffectLetterLit);
         play.wordStripRefresh = RefreshRequested;
         break;
       }
@@ -69,7 +71,7 @@ void CollectPendingLetters() {
   for (std::int32_t p = 1; p <= 9; ++p) {
     if (v.wordSlots[p] != 1) return;
   }
-  PlayEffect(EffectWordComplete);
+  ruleRequests.playEffect(EffectWordComplete);
   if (v.paintReserve < kWordRefillTarget) play.pendingRefill = kWordRefillTarget - v.paintReserve;
   play.wordBonusFrame = 1;
   AddToCounter(v.score, kWordPoints);

@@ -1,11 +1,11 @@
 #include "gamescreen/board.h"
 
-#include "game/game_variables.h"
-#include "gamescreen/geometry.h"
 #include "host/gdi.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/settings.h"
+#include "records/game_variables.h"
+#include "records/geometry.h"
 
 using namespace host;
 

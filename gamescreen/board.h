@@ -2,7 +2,7 @@
 // balls at rest, and the grey-out of a game's end.
 //
 // The locating routines give a cell's top-left corner in the surface
-// (`CellRect`, gamescreen/geometry.h) through the program-wide values
+// (`CellRect`, records/geometry.h) through the program-wide values
 // below; their inputs must be in range (the callers guarantee it).
 #pragma once
 

@@ -2,17 +2,17 @@
 
 #include <cstdint>
 
-#include "game/game_variables.h"
 #include "game/pipe_heat.h"
-#include "game/play_state.h"
-#include "gamescreen/geometry.h"
-#include "gamescreen/pipes.h"
+#include "game/pipes.h"
 #include "gamescreen/widgets.h"
 #include "gamescreen/word_strip.h"
 #include "host/gdi.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
-#include "shell/screen_layout.h"
+#include "records/game_variables.h"
+#include "records/geometry.h"
+#include "records/play_state.h"
+#include "records/screen_layout.h"
 
 using namespace host;
 

@@ -1,21 +1,21 @@
 #include "gamescreen/game_screen.h"
 
-#include "animation/steppers.h"
 #include "game/game_tick.h"
-#include "game/game_variables.h"
-#include "game/play_state.h"
 #include "gamescreen/board.h"
 #include "gamescreen/build.h"
-#include "gamescreen/geometry.h"
 #include "gamescreen/layout.h"
+#include "gamescreen/steppers.h"
 #include "gamescreen/surfaces.h"
 #include "gamescreen/widgets.h"
 #include "gamescreen/word_strip.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
-#include "shell/main_window.h"
-#include "shell/screen_layout.h"
-#include "ui/ui_state.h"
+#include "records/game_variables.h"
+#include "records/geometry.h"
+#include "records/main_window_state.h"
+#include "records/play_state.h"
+#include "records/screen_layout.h"
+#include "records/ui_state.h"
 
 using namespace host;
 

@@ -1,8 +1,8 @@
 #include "gamescreen/surfaces.h"
 
-#include "gamescreen/geometry.h"
 #include "host/gdi.h"
-#include "shell/screen_layout.h"
+#include "records/geometry.h"
+#include "records/screen_layout.h"
 
 using namespace host;
 

@@ -21,7 +21,7 @@ struct OffscreenSurface {
 };
 
 // In order of creation; sizes in design units, those of the board and the
-// widgets as gamescreen/geometry.h gives them.
+// widgets as records/geometry.h gives them.
 extern OffscreenSurface fieldSurface;        // the board: frame, mouths, balls, labels
 extern OffscreenSurface tileSurface;         // 60 x 60: four empty cells, 2 x 2
 extern OffscreenSurface topStripSurface;     // 180 x 78: top pipes and top cells

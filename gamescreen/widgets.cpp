@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
 #include "game/random.h"
-#include "gamescreen/geometry.h"
 #include "host/gdi.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
-#include "shell/screen_layout.h"
-#include "ui/text_places.h"
+#include "platform/text_places.h"
+#include "records/game_variables.h"
+#include "records/geometry.h"
+#include "records/play_state.h"
+#include "records/screen_layout.h"
 
 using namespace host;
 

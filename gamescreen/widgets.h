@@ -1,7 +1,7 @@
 // The widgets of the right-hand column and the bottom panel, drawn on
 // request by the game-screen painter: paint pot, level badge, reserve
 // tube, score box and PANIC time box, each on its rectangle
-// (gamescreen/geometry.h) with the centring offsets.
+// (records/geometry.h) with the centring offsets.
 #pragma once
 
 #include "host/types.h"

@@ -1,11 +1,11 @@
 #include "gamescreen/word_strip.h"
 
-#include "game/game_variables.h"
 #include "game/word.h"
-#include "gamescreen/geometry.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
-#include "shell/screen_layout.h"
+#include "records/game_variables.h"
+#include "records/geometry.h"
+#include "records/screen_layout.h"
 
 using namespace host;
 

@@ -2,10 +2,9 @@
 
 #include <cstddef>
 
-#include "gamescreen/surfaces.h"
 #include "host/gdi.h"
-#include "shell/screen_layout.h"
-#include "ui/language_list.h"
+#include "records/language_list.h"
+#include "records/screen_layout.h"
 
 using namespace host;
 
@@ -107,5 +106,4 @@ void LoadGraphics(HINSTANCE instance) {
 void FreeGraphics() {
   for (const FontSpec& font : kFonts) Delete(*font.slot);
   ForEachSlot([](const Slot& slot) { Delete(*slot.slot); });
-  FreeGameScreenSurfaces();
 }

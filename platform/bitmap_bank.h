@@ -47,6 +47,6 @@ SWIRLY_PICTURES(SWIRLY_DECLARE_PICTURE, SWIRLY_DECLARE_PICTURES)
 // Creates the fonts and loads the set of the current layout mode; resets the
 // language list record.
 void LoadGraphics(host::HINSTANCE instance);
-// Deletes the fonts, every picture, and the game screen's off-screen
-// surfaces when they exist; null handles are skipped.
+// Deletes the fonts and every picture; null handles are skipped. (The
+// game screen's off-screen surfaces are freed by their own call.)
 void FreeGraphics();

@@ -4,8 +4,8 @@
 #include "host/gdi.h"
 #include "host/window.h"
 #include "platform/bitmap_bank.h"
-#include "shell/layers.h"
-#include "shell/screen_layout.h"
+#include "records/layers.h"
+#include "records/screen_layout.h"
 
 using namespace host;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "game/game_variables.h"
 #include "platform/bitmap_bank.h"
-#include "shell/screen_layout.h"
+#include "records/game_variables.h"
+#include "records/screen_layout.h"
 
 std::int32_t ballStep = 0;
 std::int32_t fallStep = 0;

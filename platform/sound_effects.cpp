@@ -1,7 +1,7 @@
 #include "platform/sound_effects.h"
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 #include "resources/resource_ids.h"
 
 using namespace host;
@@ -85,5 +85,3 @@ void SetEffectsVolume(double level) {
   }
   effectSpeaker.volumeSounds(static_cast<unsigned int>(level));
 }
-
-void ApplySettingsVolume() { SetEffectsVolume(gameVariables.soundVolume * kVolumeFactor); }

@@ -73,5 +73,3 @@ std::int32_t EffectSoundForEvent(std::int32_t event);
 void PlayEffect(std::int32_t event);
 // level on the 0..64 scale, clamped, truncated toward zero.
 void SetEffectsVolume(double level);
-// Gives the speaker the volume setting, `soundVolume` x kVolumeFactor.
-void ApplySettingsVolume();

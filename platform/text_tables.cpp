@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/game_variables.h"
+#include "records/game_variables.h"
 
 const char16_t* textTable[TextIdCount] = {};
 

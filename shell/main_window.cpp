@@ -1,10 +1,10 @@
 #include "shell/main_window.h"
 
 #include "game/game_tick.h"
-#include "game/game_variables.h"
-#include "game/play_state.h"
+#include "game/requests.h"
 #include "gamescreen/game_screen.h"
 #include "gamescreen/layout.h"
+#include "gamescreen/surfaces.h"
 #include "host/crt.h"
 #include "host/entry.h"
 #include "host/gdi.h"
@@ -12,8 +12,11 @@
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/sound_effects.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
+#include "records/ui_state.h"
 #include "resources/resource_ids.h"
-#include "shell/layers.h"
 #include "shell/paint_window.h"
 #include "shell/screen_layout.h"
 #include "store/stored_values.h"
@@ -21,14 +24,8 @@
 #include "ui/input.h"
 #include "ui/language_list.h"
 #include "ui/mode_help.h"
-#include "ui/name_keyboard.h"
-#include "ui/ui_state.h"
 
 using namespace host;
-
-HINSTANCE appInstance = nullptr;
-std::uint8_t windowInactive = 0;
-std::uint8_t keyDownLatch = 0;
 
 namespace {
 
@@ -161,6 +158,7 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       // like an explicit exit does.
       SaveRegistryValues();
       FreeGraphics();
+      FreeGameScreenSurfaces();
       ApplySettingsVolume();
       effectSpeaker.close();
       PostQuitMessage(0);
@@ -226,6 +224,7 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int showCommand) {
   // The handheld reclaimed a program's drawing objects when it ended; an
   // explicit exit leaves them loaded, so release them before returning.
   FreeGraphics();
+  FreeGameScreenSurfaces();
   // A player whose values were not stored hears of it from the exit status too.
   return lastStoreFailed != 0 ? 1 : static_cast<int>(msg.wParam);
 }

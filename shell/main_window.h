@@ -11,14 +11,9 @@
 #include <cstdint>
 
 #include "host/types.h"
+#include "records/main_window_state.h"
 
 inline constexpr const char16_t* mainWindowName = u"Swirlywoo II";  // class and title
-inline constexpr std::uintptr_t MainTimerId = 1324;
-inline constexpr host::UINT GameTickMs = 2;
-
-extern host::HINSTANCE appInstance;
-extern std::uint8_t windowInactive;  // lost activation and not re-activated yet
-extern std::uint8_t keyDownLatch;    // a key-down was passed on; waiting for a key-up
 
 bool InitInstance(host::HINSTANCE instance, int showCommand);
 void CreateMainWindow(host::HINSTANCE instance, int showCommand);

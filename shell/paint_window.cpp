@@ -2,7 +2,7 @@
 
 #include "gamescreen/game_screen.h"
 #include "host/window.h"
-#include "shell/layers.h"
+#include "records/layers.h"
 #include "shell/screen_layout.h"
 #include "ui/painters.h"
 

@@ -4,15 +4,6 @@
 
 using namespace host;
 
-std::int32_t layoutMode = 0;
-double scaleX = 1.0;
-double scaleY = 1.0;
-std::int32_t centreOffsetX = 0;
-std::int32_t centreOffsetY = 0;
-std::int32_t screenWidth = 0;
-std::int32_t screenHeight = 0;
-std::int32_t barHeight = 0;
-
 namespace {
 
 void MeasureScreen() {
@@ -50,8 +41,6 @@ std::int32_t StartUpLayoutFor(std::int32_t w, std::int32_t h) {
 }
 
 }  // namespace
-
-std::int32_t DeviceFactor() { return IsDoubleSizeLayout(layoutMode) ? 2 : 1; }
 
 bool DetectScreenLayout() {
   const std::int32_t caption = GetSystemMetrics(SM_CYCAPTION);

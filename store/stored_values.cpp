@@ -5,15 +5,15 @@
 #include <iterator>
 #include <vector>
 
-#include "game/game_variables.h"
 #include "game/hi_scores.h"
 #include "game/pipe_heat.h"
-#include "game/play_state.h"
 #include "host/registry.h"
 #include "host/window.h"
 #include "platform/settings.h"
 #include "platform/text_tables.h"
-#include "shell/layers.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
 
 using namespace host;
 

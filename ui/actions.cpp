@@ -3,9 +3,11 @@
 #include "game/mode_start.h"
 #include "host/window.h"
 #include "platform/draw.h"
-#include "shell/layers.h"
-#include "shell/main_window.h"
-#include "ui/ui_state.h"
+#include "platform/sound_effects.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/main_window_state.h"
+#include "records/ui_state.h"
 
 using namespace host;
 
@@ -40,3 +42,5 @@ void StartGameFromHelp(HWND window) {
   helpShown = 1;
   ChooseGameMode(window, helpMode);
 }
+
+void ApplySettingsVolume() { SetEffectsVolume(gameVariables.soundVolume * kVolumeFactor); }

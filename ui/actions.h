@@ -1,7 +1,5 @@
 // The actions the stylus and the keys share, and the boxes' answers with
 // them: each changes the program-wide records and asks for its repaint.
-// Applying the volume setting is ApplySettingsVolume, beside the sound
-// effects.
 #pragma once
 
 #include <cstdint>
@@ -24,3 +22,6 @@ void CloseOverlay(host::HWND window);
 // Ends the mode help and its slide timer and starts the game of
 // `helpMode`.
 void StartGameFromHelp(host::HWND window);
+
+// Gives the speaker the volume setting, `soundVolume` x kVolumeFactor.
+void ApplySettingsVolume();

@@ -1,21 +1,21 @@
 #include "ui/boxes.h"
 
-#include "game/game_variables.h"
 #include "game/hi_scores.h"
 #include "gamescreen/game_screen.h"
 #include "host/gdi.h"
 #include "host/window.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
+#include "platform/text_places.h"
 #include "platform/text_tables.h"
-#include "shell/layers.h"
-#include "shell/main_window.h"
-#include "shell/screen_layout.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/main_window_state.h"
+#include "records/screen_layout.h"
 #include "store/stored_values.h"
 #include "ui/actions.h"
 #include "ui/hot_areas.h"
 #include "ui/painters.h"
-#include "ui/text_places.h"
 
 using namespace host;
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "host/types.h"
-#include "shell/screen_layout.h"
+#include "records/screen_layout.h"
 
 // Where the band and its buttons stand on a layout.
 struct BoxLayout {

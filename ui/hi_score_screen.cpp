@@ -2,24 +2,24 @@
 
 #include <algorithm>
 
-#include "game/game_variables.h"
 #include "game/hi_scores.h"
-#include "game/play_state.h"
-#include "gamescreen/layout.h"
 #include "host/crt.h"
 #include "host/gdi.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/settings.h"
+#include "platform/text_places.h"
 #include "platform/text_tables.h"
+#include "records/game_screen_layout.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
+#include "records/screen_layout.h"
+#include "records/ui_state.h"
 #include "resources/resource_ids.h"
-#include "shell/layers.h"
-#include "shell/screen_layout.h"
 #include "ui/hot_areas.h"
 #include "ui/overlay_panels.h"
 #include "ui/painters.h"
-#include "ui/text_places.h"
-#include "ui/ui_state.h"
 
 using namespace host;
 

@@ -15,8 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "gamescreen/geometry.h"
-#include "shell/layout_modes.h"
+#include "records/geometry.h"
+#include "records/layout_modes.h"
 
 struct HotArea {
   std::int32_t left;  // design units

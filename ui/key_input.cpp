@@ -3,18 +3,18 @@
 #include <array>
 #include <cstddef>
 
-#include "game/game_variables.h"
 #include "game/mode_start.h"
 #include "game/paint_action.h"
-#include "game/play_state.h"
-#include "gamescreen/layout.h"
 #include "host/window.h"
 #include "platform/draw.h"
 #include "platform/sound_effects.h"
-#include "shell/layers.h"
+#include "records/game_screen_layout.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
+#include "records/ui_state.h"
 #include "store/stored_values.h"
 #include "ui/actions.h"
-#include "ui/ui_state.h"
 
 using namespace host;
 

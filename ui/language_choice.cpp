@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "gamescreen/layout.h"
 #include "host/gdi.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
-#include "shell/screen_layout.h"
+#include "records/game_screen_layout.h"
+#include "records/screen_layout.h"
 #include "ui/language_list.h"
 
 using namespace host;

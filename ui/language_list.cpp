@@ -1,10 +1,8 @@
 #include "ui/language_list.h"
 
-#include "shell/layers.h"
+#include "records/layers.h"
 #include "ui/actions.h"
 #include "ui/hot_areas.h"
-
-LanguageList languageList = {};
 
 const char16_t* const languageNames[7] = {u"English", u"Greek",   u"German",    u"Italian",
                                           u"French",  u"Spanish", u"Portuguese"};

@@ -1,19 +1,20 @@
 #include "ui/main_menu.h"
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
+#include "game/new_game.h"
 #include "gamescreen/game_screen.h"
-#include "gamescreen/layout.h"
 #include "host/gdi.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/settings.h"
 #include "platform/text_tables.h"
-#include "shell/layers.h"
-#include "shell/screen_layout.h"
+#include "records/game_screen_layout.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
+#include "records/screen_layout.h"
+#include "records/ui_state.h"
 #include "ui/hot_areas.h"
 #include "ui/painters.h"
-#include "ui/ui_state.h"
 
 using namespace host;
 

@@ -1,17 +1,18 @@
 #include "ui/name_entry.h"
 
-#include "game/game_variables.h"
 #include "game/hi_scores.h"
-#include "game/play_state.h"
+#include "game/new_game.h"
 #include "host/gdi.h"
 #include "host/window.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
-#include "shell/layers.h"
-#include "shell/screen_layout.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
+#include "records/screen_layout.h"
+#include "records/ui_state.h"
 #include "ui/actions.h"
 #include "ui/painters.h"
-#include "ui/ui_state.h"
 
 using namespace host;
 

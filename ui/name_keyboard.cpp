@@ -1,7 +1,7 @@
-#include "ui/name_keyboard.h"
+#include "game/requests.h"
 
-#include "shell/screen_layout.h"
-#include "ui/ui_state.h"
+#include "records/screen_layout.h"
+#include "records/ui_state.h"
 
 void PlaceNameKeyboard() {
   switch (DesignFieldOf(layoutMode)) {

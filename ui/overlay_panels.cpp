@@ -3,9 +3,9 @@
 #include "host/gdi.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
-#include "shell/screen_layout.h"
+#include "records/screen_layout.h"
+#include "records/ui_state.h"
 #include "ui/painters.h"
-#include "ui/ui_state.h"
 
 using namespace host;
 

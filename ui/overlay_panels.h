@@ -12,8 +12,8 @@
 #include <cstdint>
 
 #include "host/types.h"
+#include "platform/text_places.h"
 #include "platform/text_tables.h"
-#include "ui/text_places.h"
 
 // The maker's addresses shown on the About panel (the web site also on the
 // score-export panel).

@@ -2,16 +2,16 @@
 
 #include <span>
 
-#include "game/game_variables.h"
 #include "game/hi_scores.h"
 #include "host/gdi.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
+#include "platform/text_places.h"
 #include "platform/text_tables.h"
+#include "records/game_variables.h"
+#include "records/ui_state.h"
 #include "ui/overlay_panels.h"
 #include "ui/painters.h"
-#include "ui/text_places.h"
-#include "ui/ui_state.h"
 
 using namespace host;
 

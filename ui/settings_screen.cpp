@@ -3,17 +3,17 @@
 #include <array>
 #include <cstddef>
 
-#include "game/game_variables.h"
-#include "gamescreen/layout.h"
 #include "host/gdi.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
+#include "platform/text_places.h"
 #include "platform/text_tables.h"
-#include "shell/screen_layout.h"
+#include "records/game_screen_layout.h"
+#include "records/game_variables.h"
+#include "records/screen_layout.h"
+#include "records/ui_state.h"
 #include "ui/hot_areas.h"
 #include "ui/language_list.h"
-#include "ui/text_places.h"
-#include "ui/ui_state.h"
 
 using namespace host;
 

@@ -2,19 +2,20 @@
 
 #include <algorithm>
 
-#include "game/game_variables.h"
 #include "game/mode_start.h"
 #include "game/paint_action.h"
-#include "game/play_state.h"
 #include "gamescreen/game_screen.h"
-#include "gamescreen/layout.h"
 #include "host/window.h"
 #include "platform/draw.h"
 #include "platform/sound_effects.h"
 #include "platform/text_tables.h"
-#include "shell/layers.h"
-#include "shell/main_window.h"
-#include "shell/screen_layout.h"
+#include "records/game_screen_layout.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/main_window_state.h"
+#include "records/play_state.h"
+#include "records/screen_layout.h"
+#include "records/ui_state.h"
 #include "store/stored_values.h"
 #include "ui/actions.h"
 #include "ui/boxes.h"
@@ -22,7 +23,6 @@
 #include "ui/language_list.h"
 #include "ui/mode_help.h"
 #include "ui/name_entry.h"
-#include "ui/ui_state.h"
 
 using namespace host;
 

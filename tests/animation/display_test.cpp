@@ -14,19 +14,19 @@
 #include <string>
 #include <vector>
 
-#include "game/game_variables.h"
 #include "game/paint_action.h"
-#include "game/play_state.h"
-#include "gamescreen/layout.h"
 #include "gamescreen/surfaces.h"
 #include "host/gdi.h"
 #include "host/types.h"
 #include "host/window.h"
-#include "shell/layers.h"
-#include "shell/screen_layout.h"
+#include "records/game_screen_layout.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
+#include "records/screen_layout.h"
+#include "records/ui_state.h"
 #include "tests/animation/play_fixture.h"
 #include "tests/support/game_program.h"
-#include "ui/ui_state.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "game/game_variables.h"
 #include "game/paint_action.h"
-#include "game/play_state.h"
 #include "platform/sound_effects.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 #include "tests/animation/play_fixture.h"
 
 namespace {

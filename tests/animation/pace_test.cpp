@@ -11,8 +11,8 @@
 #include <ostream>
 #include <string>
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 #include "tests/animation/play_fixture.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "game/play_state.h"
 #include "host/entry.h"
 #include "host/internal/audio.h"
 #include "platform/sound_effects.h"
+#include "records/play_state.h"
 #include "tests/support/game_program.h"
 
 namespace anim_test {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "game/game_variables.h"
+#include "records/game_variables.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/set_up_program.h"
 

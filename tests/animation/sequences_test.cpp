@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "game/game_variables.h"
 #include "game/hi_scores.h"
-#include "game/play_state.h"
 #include "gamescreen/surfaces.h"
 #include "host/gdi.h"
 #include "host/types.h"
-#include "shell/layers.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
 #include "tests/animation/play_fixture.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <random>
 #include <string>
 
-#include "game/game_variables.h"
 #include "game/paint_action.h"
-#include "game/play_state.h"
 #include "host/gdi.h"
-#include "shell/layers.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
 #include "tests/animation/play_fixture.h"
 
 namespace {

@@ -23,12 +23,12 @@
 #include <utility>
 #include <vector>
 
-#include "game/game_variables.h"
 #include "game/hi_scores.h"
-#include "game/play_state.h"
 #include "host/internal/registry_file.h"
 #include "host/registry/registry_text.h"
-#include "shell/layers.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
 #include "store/stored_values.h"
 
 namespace {

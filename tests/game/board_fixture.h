@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/game_variables.h"
+#include "records/game_variables.h"
 
 namespace game_test {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/ball_feed.h"
-#include "game/game_variables.h"
-#include "game/play_state.h"
 #include "host/crt.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 #include "tests/game/board_fixture.h"
 #include "tests/game/stand_ins.h"
 

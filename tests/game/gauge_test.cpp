@@ -1,11 +1,11 @@
 // The paint gauge, difficulty by score and the marker timer.
 #include <gtest/gtest.h>
 
-#include "game/game_variables.h"
 #include "game/gauge.h"
-#include "game/play_state.h"
-#include "gamescreen/layout.h"
 #include "host/crt.h"
+#include "records/game_screen_layout.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 #include "tests/game/stand_ins.h"
 
 namespace {

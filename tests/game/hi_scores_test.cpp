@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/hi_scores.h"
-#include "game/play_state.h"
+#include "records/play_state.h"
 #include "tests/game/stand_ins.h"
 
 namespace {

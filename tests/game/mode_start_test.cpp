@@ -1,12 +1,12 @@
 // Choosing a mode: the mode help first, then the game.
 #include <gtest/gtest.h>
 
-#include "game/game_variables.h"
 #include "game/mode_start.h"
-#include "game/play_state.h"
-#include "shell/layers.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
+#include "records/ui_state.h"
 #include "tests/game/stand_ins.h"
-#include "ui/ui_state.h"
 
 namespace {
 

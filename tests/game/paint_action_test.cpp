@@ -1,10 +1,10 @@
 // The paint action and the CHROMA mix.
 #include <gtest/gtest.h>
 
-#include "game/game_variables.h"
 #include "game/paint_action.h"
-#include "game/play_state.h"
 #include "platform/sound_effects.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 #include "tests/game/board_fixture.h"
 #include "tests/game/stand_ins.h"
 

@@ -3,10 +3,10 @@
 
 #include <set>
 
-#include "game/game_variables.h"
 #include "game/pipe_heat.h"
-#include "game/play_state.h"
 #include "host/crt.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 #include "tests/game/stand_ins.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // Run detection, competition, payment and the marker award.
 #include <gtest/gtest.h>
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
 #include "game/runs.h"
 #include "platform/sound_effects.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 #include "tests/game/board_fixture.h"
 #include "tests/game/stand_ins.h"
 

@@ -1,21 +1,51 @@
-// Stand-ins for the operations that the game screen, the sound effects and
-// the drawing layer supply in the program. Each records its call.
+// Stand-ins for the repaints, sounds and drawing the rules ask for
+// (game/requests.h). Each records its call.
 #include "tests/game/stand_ins.h"
 
-#include "game/game_variables.h"
 #include "game/hi_scores.h"
-#include "game/play_state.h"
-#include "gamescreen/layout.h"
+#include "game/requests.h"
 #include "platform/bitmap_bank.h"
-#include "platform/draw.h"
-#include "platform/sound_effects.h"
-#include "shell/layers.h"
-#include "ui/ui_state.h"
+#include "records/game_screen_layout.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
+#include "records/ui_state.h"
 
 namespace game_test {
 
 std::vector<Call> calls;
 std::function<void()> onRepaint;
+
+namespace {
+
+void PlayEffect(std::int32_t event) { calls.push_back({"PlayEffect", {event}}); }
+
+void InvalidateDesignRect(host::HWND, std::int32_t left, std::int32_t top, std::int32_t right,
+                          std::int32_t bottom) {
+  calls.push_back({"InvalidateDesignRect", {left, top, right, bottom}});
+  if (onRepaint) onRepaint();
+}
+
+void InvalidateTopBand(host::HWND, std::int32_t height) {
+  calls.push_back({"InvalidateTopBand", {height}});
+  if (onRepaint) onRepaint();
+}
+
+void BlitBitmap(host::HDC dc, host::HBITMAP picture, std::int32_t width, std::int32_t height,
+                std::int32_t x, std::int32_t y) {
+  calls.push_back({"BlitBitmap",
+                   {reinterpret_cast<std::intptr_t>(dc), reinterpret_cast<std::intptr_t>(picture),
+                    width, height, x, y}});
+}
+
+void FillColourRect(host::HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
+                    std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  calls.push_back(
+      {"FillColourRect",
+       {reinterpret_cast<std::intptr_t>(dc), red, green, blue, left, top, right, bottom}});
+}
+
+}  // namespace
 
 void PrintTo(const Call& call, std::ostream* out) {
   *out << call.name << '(';
@@ -65,34 +95,7 @@ void ResetWorld() {
   }
   calls.clear();
   onRepaint = nullptr;
+  ruleRequests = {InvalidateDesignRect, InvalidateTopBand, PlayEffect, BlitBitmap, FillColourRect};
 }
 
 }  // namespace game_test
-
-using game_test::calls;
-
-void PlayEffect(std::int32_t event) { calls.push_back({"PlayEffect", {event}}); }
-
-void InvalidateDesignRect(host::HWND, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  calls.push_back({"InvalidateDesignRect", {left, top, right, bottom}});
-  if (game_test::onRepaint) game_test::onRepaint();
-}
-
-void InvalidateTopBand(host::HWND, int32_t height) {
-  calls.push_back({"InvalidateTopBand", {height}});
-  if (game_test::onRepaint) game_test::onRepaint();
-}
-
-void BlitBitmap(host::HDC dc, host::HBITMAP picture, int32_t width, int32_t height, int32_t x,
-                int32_t y) {
-  calls.push_back({"BlitBitmap",
-                   {reinterpret_cast<std::intptr_t>(dc), reinterpret_cast<std::intptr_t>(picture),
-                    width, height, x, y}});
-}
-
-void FillColourRect(host::HDC dc, int32_t red, int32_t green, int32_t blue, int32_t left,
-                    int32_t top, int32_t right, int32_t bottom) {
-  calls.push_back(
-      {"FillColourRect",
-       {reinterpret_cast<std::intptr_t>(dc), red, green, blue, left, top, right, bottom}});
-}

@@ -1,6 +1,5 @@
-// Records of the calls the rules make into the game screen, the sound
-// effects and the drawing layer, which the stand-ins in stand_ins.cpp
-// answer without a window.
+// Records of the repaints, sounds and drawing the rules ask for, which the
+// stand-ins in stand_ins.cpp answer without a window.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +31,7 @@ extern std::function<void()> onRepaint;
 std::vector<Call> CallsNamed(const std::string& name);
 
 // Starts a case from program start: fresh play state, stored record, layout
-// values and layers; no calls recorded.
+// values and layers; the stand-ins in `ruleRequests`, no calls recorded.
 void ResetWorld();
 
 }  // namespace game_test

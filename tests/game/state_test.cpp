@@ -3,8 +3,9 @@
 
 #include <cstring>
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
+#include "game/new_game.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 #include "tests/game/stand_ins.h"
 
 namespace {

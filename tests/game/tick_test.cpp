@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "game/game_tick.h"
-#include "game/game_variables.h"
 #include "game/hi_scores.h"
-#include "game/play_state.h"
-#include "gamescreen/layout.h"
 #include "host/crt.h"
 #include "platform/sound_effects.h"
-#include "shell/layers.h"
-#include "shell/screen_layout.h"
+#include "records/game_screen_layout.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
+#include "records/screen_layout.h"
+#include "records/ui_state.h"
 #include "tests/game/board_fixture.h"
 #include "tests/game/stand_ins.h"
-#include "ui/ui_state.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "game/game_tick.h"
-#include "game/game_variables.h"
 #include "game/hi_scores.h"
-#include "game/play_state.h"
 #include "host/window.h"
-#include "shell/layers.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
 #include "tests/game/stand_ins.h"
 #include "tests/support/device_fixture.h"
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
 #include "game/word.h"
 #include "platform/sound_effects.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 #include "tests/game/stand_ins.h"
 
 namespace {

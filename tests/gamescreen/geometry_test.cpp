@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-#include "game/play_state.h"
+#include "game/pipes.h"
 #include "gamescreen/board.h"
-#include "gamescreen/pipes.h"
 #include "gamescreen/word_strip.h"
 #include "platform/bitmap_bank.h"
+#include "records/play_state.h"
 
 namespace {
 

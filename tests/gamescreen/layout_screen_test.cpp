@@ -6,13 +6,13 @@
 #include <string>
 #include <tuple>
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
 #include "host/types.h"
 #include "platform/bitmap_bank.h"
 #include "platform/settings.h"
-#include "shell/layers.h"
-#include "shell/screen_layout.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
+#include "records/screen_layout.h"
 #include "tests/gamescreen/screen_support.h"
 
 using namespace host;

@@ -4,18 +4,18 @@
 
 #include <string>
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
 #include "gamescreen/game_screen.h"
 #include "gamescreen/surfaces.h"
 #include "host/gdi.h"
 #include "host/window.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
-#include "shell/main_window.h"
-#include "shell/screen_layout.h"
+#include "records/game_variables.h"
+#include "records/main_window_state.h"
+#include "records/play_state.h"
+#include "records/screen_layout.h"
+#include "records/ui_state.h"
 #include "tests/gamescreen/screen_support.h"
-#include "ui/ui_state.h"
 
 using namespace host;
 using namespace gamescreen_test;

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "game/play_state.h"
 #include "host/entry.h"
 #include "host/gdi.h"
+#include "records/play_state.h"
 #include "tests/support/set_up_program.h"
 
 using namespace host;

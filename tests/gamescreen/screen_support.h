@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/game_variables.h"
 #include "host/types.h"
 #include "platform/bitmap_bank.h"
+#include "records/game_variables.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/game_program.h"
 

@@ -10,12 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "animation/steppers.h"
-#include "game/game_variables.h"
-#include "game/play_state.h"
 #include "gamescreen/board.h"
 #include "gamescreen/game_screen.h"
-#include "gamescreen/geometry.h"
+#include "gamescreen/steppers.h"
 #include "gamescreen/surfaces.h"
 #include "gamescreen/widgets.h"
 #include "gamescreen/word_strip.h"
@@ -24,11 +21,14 @@
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
 #include "platform/settings.h"
-#include "shell/layers.h"
-#include "shell/layout_modes.h"
-#include "shell/main_window.h"
+#include "records/game_variables.h"
+#include "records/geometry.h"
+#include "records/layers.h"
+#include "records/layout_modes.h"
+#include "records/main_window_state.h"
+#include "records/play_state.h"
+#include "records/ui_state.h"
 #include "tests/gamescreen/screen_support.h"
-#include "ui/ui_state.h"
 
 using namespace host;
 using namespace gamescreen_test;

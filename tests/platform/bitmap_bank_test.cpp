@@ -4,7 +4,7 @@
 
 #include "host/gdi.h"
 #include "host/resource.h"
-#include "shell/screen_layout.h"
+#include "records/screen_layout.h"
 #include "ui/language_list.h"
 
 using namespace host;

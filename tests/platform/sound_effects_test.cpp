@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 
 namespace {
 

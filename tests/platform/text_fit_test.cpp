@@ -16,18 +16,18 @@
 #include <algorithm>
 #include <string>
 
-#include "game/game_variables.h"
 #include "host/gdi.h"
 #include "host/internal/utf.h"
 #include "host/resource.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
+#include "platform/text_places.h"
 #include "platform/text_tables.h"
-#include "shell/screen_layout.h"
+#include "records/game_variables.h"
+#include "records/screen_layout.h"
 #include "ui/boxes.h"
 #include "ui/hot_areas.h"
 #include "ui/score_export.h"
-#include "ui/text_places.h"
 
 using namespace host;
 

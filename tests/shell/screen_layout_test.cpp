@@ -7,7 +7,7 @@
 
 #include "host/entry.h"
 #include "host/window.h"
-#include "shell/layers.h"
+#include "records/layers.h"
 #include "tests/support/device_fixture.h"
 
 namespace {

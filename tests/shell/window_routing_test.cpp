@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
 #include "host/entry.h"
 #include "host/window.h"
-#include "shell/layers.h"
-#include "shell/main_window.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/main_window_state.h"
+#include "records/play_state.h"
+#include "records/screen_layout.h"
+#include "records/ui_state.h"
 #include "shell/paint_window.h"
-#include "shell/screen_layout.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/game_program.h"
 #include "tests/support/set_up_program.h"
 #include "ui/language_list.h"
-#include "ui/ui_state.h"
 
 using namespace host;
 

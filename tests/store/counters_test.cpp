@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
-#include "shell/layers.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
 #include "tests/support/game_program.h"
 #include "tests/support/set_up_program.h"
 

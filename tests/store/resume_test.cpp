@@ -7,10 +7,10 @@
 #include <iterator>
 #include <string>
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
 #include "gamescreen/layout.h"
-#include "shell/layers.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/fresh_program.h"
 #include "tests/support/game_program.h"

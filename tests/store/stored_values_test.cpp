@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "game/game_variables.h"
 #include "game/hi_scores.h"
-#include "game/play_state.h"
 #include "host/internal/registry_file.h"
 #include "host/registry.h"
 #include "platform/text_tables.h"
-#include "shell/layers.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
 #include "tests/support/set_up_program.h"
 
 using namespace host;

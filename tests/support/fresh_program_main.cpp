@@ -15,25 +15,26 @@
 #include <type_traits>
 #include <vector>
 
-#include "game/game_variables.h"
 #include "game/hi_scores.h"
-#include "game/play_state.h"
+#include "game/requests.h"
 #include "gamescreen/board.h"
 #include "gamescreen/game_screen.h"
-#include "gamescreen/layout.h"
 #include "gamescreen/surfaces.h"
 #include "platform/settings.h"
 #include "platform/sound_effects.h"
 #include "platform/text_tables.h"
-#include "shell/layers.h"
-#include "shell/main_window.h"
-#include "shell/screen_layout.h"
+#include "records/game_screen_layout.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/main_window_state.h"
+#include "records/play_state.h"
+#include "records/screen_layout.h"
+#include "records/ui_state.h"
 #include "store/stored_values.h"
 #include "tests/support/fresh_program.h"
 #include "ui/boxes.h"
 #include "ui/language_list.h"
 #include "ui/name_entry.h"
-#include "ui/ui_state.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ class InitialRecords {
          offscreenReady);
     Keep(ballBitmaps, ballStep, fallStep, intakeSoundTier, intakeSoundSide, textTable);
     Keep(lastStoreFailed, lastLoadFailed);
+    Keep(ruleRequests);
     Keep(boxButtonPressed, boxText, boxX, boxY, pendingConfirm);
     Keep(languageList, keyboardX, keyboardY, nameSelected, symbolsPage);
     Keep(helpMode, helpOkPressed, helpPage, helpShown, keyCursor, nameBoxX, nameBoxY, nameBuffer,

@@ -2,9 +2,9 @@
 // registry file of a set-up program, and repainting its window.
 #pragma once
 
-#include "game/game_variables.h"
 #include "host/entry.h"
 #include "host/window.h"
+#include "records/game_variables.h"
 #include "shell/main_window.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/registry_text.h"

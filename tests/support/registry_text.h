@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "game/game_variables.h"
 #include "host/registry/registry_text.h"
+#include "records/game_variables.h"
 
 namespace swirly::test {
 

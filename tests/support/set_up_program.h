@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
 #include "platform/text_tables.h"
+#include "records/game_variables.h"
+#include "records/play_state.h"
 
 namespace swirly::test {
 

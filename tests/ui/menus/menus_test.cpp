@@ -8,25 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
-#include "gamescreen/layout.h"
 #include "host/entry.h"
 #include "host/gdi.h"
 #include "host/window.h"
 #include "platform/bitmap_bank.h"
 #include "platform/settings.h"
 #include "platform/text_tables.h"
-#include "shell/layers.h"
-#include "shell/main_window.h"
-#include "shell/screen_layout.h"
+#include "records/game_screen_layout.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/main_window_state.h"
+#include "records/play_state.h"
+#include "records/screen_layout.h"
+#include "records/ui_state.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/game_program.h"
 #include "tests/support/set_up_program.h"
 #include "ui/hot_areas.h"
 #include "ui/language_list.h"
 #include "ui/painters.h"
-#include "ui/ui_state.h"
 
 using namespace host;
 using swirly::test::BootOptions;

@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/game_variables.h"
 #include "game/hi_scores.h"
 #include "game/mode_start.h"
-#include "game/play_state.h"
-#include "gamescreen/layout.h"
+#include "game/requests.h"
 #include "host/entry.h"
 #include "host/gdi.h"
 #include "host/window.h"
@@ -20,9 +18,13 @@
 #include "platform/draw.h"
 #include "platform/settings.h"
 #include "platform/text_tables.h"
-#include "shell/layers.h"
-#include "shell/main_window.h"
-#include "shell/screen_layout.h"
+#include "records/game_screen_layout.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/main_window_state.h"
+#include "records/play_state.h"
+#include "records/screen_layout.h"
+#include "records/ui_state.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/game_program.h"
 #include "tests/support/set_up_program.h"
@@ -30,9 +32,7 @@
 #include "ui/hot_areas.h"
 #include "ui/mode_help.h"
 #include "ui/name_entry.h"
-#include "ui/name_keyboard.h"
 #include "ui/overlay_panels.h"
-#include "ui/ui_state.h"
 
 using namespace host;
 using swirly::test::BootOn;

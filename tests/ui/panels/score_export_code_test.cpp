@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "game/game_variables.h"
+#include "records/game_variables.h"
 #include "ui/score_export.h"
 
 namespace {

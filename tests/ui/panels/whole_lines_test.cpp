@@ -14,23 +14,23 @@
 #include <functional>
 #include <string>
 
-#include "game/game_variables.h"
 #include "game/hi_scores.h"
-#include "game/play_state.h"
 #include "gamescreen/surfaces.h"
 #include "host/gdi.h"
 #include "platform/bitmap_bank.h"
 #include "platform/draw.h"
+#include "platform/text_places.h"
 #include "platform/text_tables.h"
-#include "shell/layers.h"
+#include "records/game_variables.h"
+#include "records/layers.h"
+#include "records/play_state.h"
+#include "records/ui_state.h"
 #include "tests/animation/play_fixture.h"
 #include "tests/support/device_fixture.h"
 #include "tests/support/game_program.h"
 #include "tests/support/set_up_program.h"
 #include "ui/overlay_panels.h"
 #include "ui/score_export.h"
-#include "ui/text_places.h"
-#include "ui/ui_state.h"
 
 using namespace host;
 using swirly::test::BootOn;

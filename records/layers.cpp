@@ -1,4 +1,4 @@
-#include "shell/layers.h"
+#include "records/layers.h"
 
 std::int32_t screen = ScreenMainMenu;
 std::int32_t screenInitialised = 0;

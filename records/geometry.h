@@ -12,8 +12,8 @@
 
 #include <cstdint>
 
-#include "game/play_state.h"
-#include "gamescreen/layout.h"
+#include "records/game_screen_layout.h"
+#include "records/play_state.h"
 
 struct DesignRect {
   std::int32_t left;

@@ -1,9 +1,7 @@
-#include "game/game_variables.h"
+#include "game/counters.h"
 
 #include <algorithm>
 #include <limits>
-
-GameVariables gameVariables{};
 
 void AddToCounter(std::int32_t& counter, std::int32_t amount) {
   const std::int64_t sum = static_cast<std::int64_t>(counter) + amount;

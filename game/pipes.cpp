@@ -1,10 +1,10 @@
-#include "gamescreen/pipes.h"
+#include "game/pipes.h"
 
-#include "game/game_variables.h"
-#include "game/play_state.h"
-#include "gamescreen/geometry.h"
+#include "game/requests.h"
 #include "platform/bitmap_bank.h"
-#include "platform/draw.h"
+#include "records/game_variables.h"
+#include "records/geometry.h"
+#include "records/play_state.h"
 
 using namespace host;
 
@@ -24,7 +24,7 @@ void DrawMouth(HDC fieldDC, const std::int32_t heat[7], std::int32_t side, std::
   const DesignRect mouth = PipeMouthRect(side, k);
   // A mouth without a picture keeps what the surface holds there.
   if (picture != nullptr) {
-    BlitBitmap(fieldDC, picture, mouth.width, mouth.height, mouth.left, mouth.top);
+    ruleRequests.blitBitmap(fieldDC, picture, mouth.width, mouth.height, mouth.left, mouth.top);
   }
 }
 
@@ -38,7 +38,8 @@ HBITMAP SelectPipeBitmap(std::int32_t heat, std::int32_t frame, std::int32_t sid
 void DrawPipes(HDC, HDC fieldDC) {
   const GameVariables& v = gameVariables;
   // In HEAT the board's balls are already in the surface and must survive.
-  if (v.gameMode != GameHeat) FillColourRect(fieldDC, 0, 0, 0, 0, 0, kBoardSize, kBoardSize);
+  if (v.gameMode != GameHeat)
+    ruleRequests.fillColourRect(fieldDC, 0, 0, 0, 0, 0, kBoardSize, kBoardSize);
   for (std::int32_t k = 1; k <= 6; ++k) DrawMouth(fieldDC, v.topPipeHeat, PipeTop, k);
   for (std::int32_t k = 1; k <= 6; ++k) DrawMouth(fieldDC, v.leftPipeHeat, PipeLeft, k);
   for (std::int32_t k = 1; k <= 6; ++k) DrawMouth(fieldDC, v.rightPipeHeat, PipeRight, k);

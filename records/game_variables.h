@@ -49,10 +49,6 @@ struct GameVariables {
 
 extern GameVariables gameVariables;
 
-// Adds to a counter of the record (`score`, `gamesPlayed`), stopping at the
-// int32 limits: a stored counter near the top never wraps round.
-void AddToCounter(std::int32_t& counter, std::int32_t amount);
-
 static_assert(sizeof(GameVariables) == 628);
 static_assert(offsetof(GameVariables, settingsInitialised) == 0);
 static_assert(offsetof(GameVariables, padding1) == 2);

@@ -1,4 +1,4 @@
-#include "ui/ui_state.h"
+#include "records/ui_state.h"
 
 std::int32_t shownScoreMode = 1;
 char16_t nameBuffer[12] = {};

@@ -1,12 +1,11 @@
-#include "game/play_state.h"
+#include "game/new_game.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "game/game_variables.h"
 #include "host/crt.h"
-
-PlayState play{};
+#include "records/game_variables.h"
+#include "records/play_state.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // The play animations: the steppers the game-screen painter calls once per
-// pass, declared here in the order it calls them. Each looks at its own
-// state in `play` and `gameVariables`, draws one step or nothing, applies
-// the rule of a move that completes on this pass, and returns; none keeps
-// state of its own between passes.
+// pass, declared here, beside the painter, in the order it calls them;
+// animation/ implements them, so the painter never includes animation/.
+// Each looks at its own state in `play` and `gameVariables`, draws one step
+// or nothing, applies the rule of a move that completes on this pass, and
+// returns; none keeps state of its own between passes.
 //
 // `window` is the game window (not read unless noted); `screenDC` is the
 // pass's paint context, used to make compatible memory contexts and, for

@@ -1,0 +1,3 @@
+#include "records/game_variables.h"
+
+GameVariables gameVariables{};

@@ -1,0 +1,3 @@
+#include "records/language_list.h"
+
+LanguageList languageList = {};

@@ -1,0 +1,3 @@
+#include "records/play_state.h"
+
+PlayState play{};
