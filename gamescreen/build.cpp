@@ -33,11 +33,13 @@ void DrawMargins(HDC screenDC) {
   }
 }
 
-void DrawCorners(HDC dc) {
-  BlitBitmap(dc, gameCornerBitmaps[0], 31, 31, 0, 0);
-  BlitBitmap(dc, gameCornerBitmaps[1], 49, 31, 271, 0);
-  BlitBitmap(dc, gameCornerBitmaps[2], 31, 49, 0, 271);
-  BlitBitmap(dc, gameCornerBitmaps[3], 49, 49, 271, 271);
+// The 320 x 320 field's corners, on the canvas or (`centred`) on the screen.
+void DrawCorners(HDC dc, bool centred) {
+  const auto blit = centred ? BlitBitmapCentred : BlitBitmap;
+  blit(dc, gameCornerBitmaps[0], 31, 31, 0, 0);
+  blit(dc, gameCornerBitmaps[1], 49, 31, 271, 0);
+  blit(dc, gameCornerBitmaps[2], 31, 49, 0, 271);
+  blit(dc, gameCornerBitmaps[3], 49, 49, 271, 271);
 }
 
 // The three 17 x 17 icons, `dy` below their screen places.
@@ -86,7 +88,7 @@ void BuildGameScreen(HWND, HDC screenDC, HDC fieldDC, HDC tileDC, HDC, HDC, HDC 
     BlitBitmap(canvasDC, gameLeftBarBitmap, 31, 240, 0, 31);
     BlitBitmap(canvasDC, gameRightPanelBitmap, 49, 240, 271, 31);
   }
-  if (IsSquare320Layout(layoutMode)) DrawCorners(canvasDC);
+  if (IsSquare320Layout(layoutMode)) DrawCorners(canvasDC, false);
   DrawMargins(screenDC);
 
   // In HEAT the hot-pipe choice draws the mouths after the widgets.
@@ -164,10 +166,7 @@ void RepaintGameChrome(HWND, HDC screenDC, HDC, HDC, HDC, HDC, HDC reserveTubeDC
   } else if (IsSquare320Layout(layoutMode)) {
     BlitBitmapCentred(screenDC, gameLeftBarBitmap, 31, 240, 0, 31);
     BlitBitmapCentred(screenDC, gameRightPanelBitmap, 49, 240, 271, 31);
-    BlitBitmapCentred(screenDC, gameCornerBitmaps[0], 31, 31, 0, 0);
-    BlitBitmapCentred(screenDC, gameCornerBitmaps[1], 49, 31, 271, 0);
-    BlitBitmapCentred(screenDC, gameCornerBitmaps[2], 31, 49, 0, 271);
-    BlitBitmapCentred(screenDC, gameCornerBitmaps[3], 49, 49, 271, 271);
+    DrawCorners(screenDC, true);
   }
   if (ShowsGameTopBar(layoutMode)) {
     BlitBitmapCentred(screenDC, gameTopBarBitmap, 240, 31, canvasShiftX, 0);
