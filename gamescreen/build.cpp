@@ -138,7 +138,7 @@ void BuildGameScreen(HWND, HDC screenDC, HDC fieldDC, HDC tileDC, HDC, HDC, HDC 
     const DesignRect box = TimeBoxRect();
     BlitBitmap(timeBoxDC, timeBoxBitmap, box.width, box.height, 0, 0);
     HGDIOBJ previousFont = SelectObject(timeBoxDC, helpFont);
-    DrawNumberBox(timeBoxDC, 99, Colour{133, 0, 0}, Black, 0, 0, 33, 20, true, DT_CENTER);
+    DrawNumberBox(timeBoxDC, 99, TimeBoxInk, Black, 0, 0, 33, 20, true, DT_CENTER);
     SelectObject(timeBoxDC, previousFont);
     BlitDcRect(screenDC, timeBoxDC, 0, 0, box.left + centreOffsetX, box.top + centreOffsetY,
                box.width, box.height);
@@ -148,7 +148,7 @@ void BuildGameScreen(HWND, HDC screenDC, HDC fieldDC, HDC tileDC, HDC, HDC, HDC 
 
   const DesignRect score = ScoreBoxRect();
   HGDIOBJ previousFont = SelectObject(screenDC, helpFont);
-  DrawNumberBoxCentred(screenDC, 0, Colour{18, 1, 83}, Black, score.left, score.top, RightOf(score),
+  DrawNumberBoxCentred(screenDC, 0, ScoreInk, Black, score.left, score.top, RightOf(score),
                        BottomOf(score), true, DT_RIGHT);
   SelectObject(screenDC, previousFont);
   DeleteObject(canvas);
