@@ -68,7 +68,7 @@ void FeedStep(std::int32_t c, std::int32_t colour, host::HDC fieldDC, host::HDC 
   const std::int32_t countdown = play.feedCountdown[c];
   const std::int32_t x = kCellSize * c;
 
-  FillColourRect(stripDC, 0, 0, 0, x, 0, x + kCellSize, 78);
+  FillColourRect(stripDC, Black, x, 0, x + kCellSize, 78);
   const std::int32_t y = play.feedTravel[c] < FeedDistance ? play.feedTravel[c] : FeedDistance;
   DrawEmptyCell(stripDC, x, kCellTopInStrip);
   DrawRestingBall(stripDC, colour, x, y);

@@ -35,15 +35,15 @@ void BuildScorePanel(host::HDC screenDC) {
   host::HDC panelDC = host::CreateCompatibleDC(screenDC);
   host::HGDIOBJ previous = host::SelectObject(panelDC, scorePanelBitmap);
   BlitBitmap(panelDC, scorePanelBackgroundBitmap, 176, 40, 0, 0);
-  FillColourRect(panelDC, 255, 186, 51, 9, 9, 167, 31);
+  FillColourRect(panelDC, Colour{255, 186, 51}, 9, 9, 167, 31);
   host::HGDIOBJ previousFont = host::SelectObject(panelDC, headingFont);
   const LinePlace& label = YouScoredPlace;
-  DrawTextBox(panelDC, u"You scored:", 102, 0, 0, 0, 0, 0, label.left, label.top, label.right,
+  DrawTextBox(panelDC, u"You scored:", Colour{102, 0, 0}, Black, label.left, label.top, label.right,
               label.bottom, true, static_cast<std::uint16_t>(label.format | host::DT_TOP));
   host::SelectObject(panelDC, previousFont);
   const LinePlace& p = GameOverScorePlace;
-  DrawFittedNumber(panelDC, headingFont, gameVariables.score, 255, 0, 0, p.left, p.top, p.right,
-                   p.bottom, p.format, p.room);
+  DrawFittedNumber(panelDC, headingFont, gameVariables.score, Colour{255, 0, 0}, p.left, p.top,
+                   p.right, p.bottom, p.format, p.room);
   host::SelectObject(panelDC, previous);
   host::DeleteDC(panelDC);
 }

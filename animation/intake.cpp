@@ -177,16 +177,16 @@ void IntakeStep(const Side& s, std::int32_t k, host::HDC screenDC, host::HDC fie
 
   switch (s.strip) {
     case LeftStrip:
-      FillColourRect(stripDC, 0, 0, 0, 0, band, 78, band + kCellSize);
+      FillColourRect(stripDC, Black, 0, band, 78, band + kCellSize);
       DrawEmptyCell(stripDC, 48, band);
       break;
     case TopStrip:
-      FillColourRect(stripDC, 0, 0, 0, band, 0, band + kCellSize, 78);
+      FillColourRect(stripDC, Black, band, 0, band + kCellSize, 78);
       DrawEmptyCell(stripDC, band, 48);
       break;
     case NoStrip: {
       const DesignRect mouth = PipeMouthRect(s.pipeSide, k);
-      FillColourRect(fieldDC, 0, 0, 0, mouth.left, mouth.top, RightOf(mouth), BottomOf(mouth));
+      FillColourRect(fieldDC, Black, mouth.left, mouth.top, RightOf(mouth), BottomOf(mouth));
       const Point lead = CellPoint(s, k, 5);
       DrawEmptyCell(fieldDC, lead.x, lead.y);
       break;

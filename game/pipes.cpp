@@ -39,7 +39,7 @@ void DrawPipes(HDC, HDC fieldDC) {
   const GameVariables& v = gameVariables;
   // In HEAT the board's balls are already in the surface and must survive.
   if (v.gameMode != GameHeat)
-    ruleRequests.fillColourRect(fieldDC, 0, 0, 0, 0, 0, kBoardSize, kBoardSize);
+    ruleRequests.fillColourRect(fieldDC, Black, 0, 0, kBoardSize, kBoardSize);
   for (std::int32_t k = 1; k <= 6; ++k) DrawMouth(fieldDC, v.topPipeHeat, PipeTop, k);
   for (std::int32_t k = 1; k <= 6; ++k) DrawMouth(fieldDC, v.leftPipeHeat, PipeLeft, k);
   for (std::int32_t k = 1; k <= 6; ++k) DrawMouth(fieldDC, v.rightPipeHeat, PipeRight, k);

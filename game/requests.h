@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "host/types.h"
+#include "platform/colour.h"
 
 // The rules' repaints, sounds and drawing into the board surface go
 // through these pointers. The program's are the platform's own calls
@@ -16,9 +17,8 @@ struct RuleRequests {
   void (*playEffect)(std::int32_t event);
   void (*blitBitmap)(host::HDC dc, host::HBITMAP picture, std::int32_t width, std::int32_t height,
                      std::int32_t x, std::int32_t y);
-  void (*fillColourRect)(host::HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
-                         std::int32_t left, std::int32_t top, std::int32_t right,
-                         std::int32_t bottom);
+  void (*fillColourRect)(host::HDC dc, Colour colour, std::int32_t left, std::int32_t top,
+                         std::int32_t right, std::int32_t bottom);
 };
 
 extern RuleRequests ruleRequests;

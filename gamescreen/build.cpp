@@ -82,7 +82,7 @@ void BuildGameScreen(HWND, HDC screenDC, HDC fieldDC, HDC tileDC, HDC, HDC, HDC 
   HBITMAP canvas = CreateCompatibleBitmap(screenDC, static_cast<int>(canvasWidth * scaleX),
                                           static_cast<int>(canvasHeight * scaleY));
   HGDIOBJ canvasPrevious = SelectObject(canvasDC, canvas);
-  FillColourRect(canvasDC, 0, 0, 0, 0, 0, canvasWidth, IsLandscapeLayout(layoutMode) ? 240 : 320);
+  FillColourRect(canvasDC, Black, 0, 0, canvasWidth, IsLandscapeLayout(layoutMode) ? 240 : 320);
 
   if (wide) {
     BlitBitmap(canvasDC, gameLeftBarBitmap, 31, 240, 0, 31);
@@ -96,7 +96,7 @@ void BuildGameScreen(HWND, HDC screenDC, HDC fieldDC, HDC tileDC, HDC, HDC, HDC 
 
   // The tile is four empty cells, 2 x 2; nine tiles fill the board's cells.
   const std::int32_t tile = 2 * kCellSize;
-  FillColourRect(tileDC, 0, 0, 0, 0, 0, tile, tile);
+  FillColourRect(tileDC, Black, 0, 0, tile, tile);
   for (std::int32_t q = 0; q < 4; ++q) {
     BlitBitmap(tileDC, emptyCellBitmap, kCellSize, kCellSize, kCellSize * (q % 2),
                kCellSize * (q / 2));
@@ -140,7 +140,7 @@ void BuildGameScreen(HWND, HDC screenDC, HDC fieldDC, HDC tileDC, HDC, HDC, HDC 
     const DesignRect box = TimeBoxRect();
     BlitBitmap(timeBoxDC, timeBoxBitmap, box.width, box.height, 0, 0);
     HGDIOBJ previousFont = SelectObject(timeBoxDC, helpFont);
-    DrawNumberBox(timeBoxDC, 99, 133, 0, 0, 0, 0, 0, 0, 0, 33, 20, true, DT_CENTER);
+    DrawNumberBox(timeBoxDC, 99, TimeBoxInk, Black, 0, 0, 33, 20, true, DT_CENTER);
     SelectObject(timeBoxDC, previousFont);
     BlitDcRect(screenDC, timeBoxDC, 0, 0, box.left + centreOffsetX, box.top + centreOffsetY,
                box.width, box.height);
@@ -150,7 +150,7 @@ void BuildGameScreen(HWND, HDC screenDC, HDC fieldDC, HDC tileDC, HDC, HDC, HDC 
 
   const DesignRect score = ScoreBoxRect();
   HGDIOBJ previousFont = SelectObject(screenDC, helpFont);
-  DrawNumberBoxCentred(screenDC, 0, 18, 1, 83, 0, 0, 0, score.left, score.top, RightOf(score),
+  DrawNumberBoxCentred(screenDC, 0, ScoreInk, Black, score.left, score.top, RightOf(score),
                        BottomOf(score), true, DT_RIGHT);
   SelectObject(screenDC, previousFont);
   DeleteObject(canvas);

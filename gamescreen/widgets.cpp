@@ -89,7 +89,7 @@ void DrawScoreAndTimeBox(HDC screenDC, HDC scoreBoxDC, HDC timeBoxDC) {
     const DesignRect box = ScoreBoxRect();
     BlitBitmap(scoreBoxDC, scoreBoxBitmap, box.width, box.height, 0, 0);
     const LinePlace& p = ScoreBoxPlace;
-    DrawFittedNumber(scoreBoxDC, scoreFont, v.score, 18, 1, 83, p.left, p.top, p.right, p.bottom,
+    DrawFittedNumber(scoreBoxDC, scoreFont, v.score, ScoreInk, p.left, p.top, p.right, p.bottom,
                      p.format, p.room);
     BlitDcRect(screenDC, scoreBoxDC, 0, 0, box.left + centreOffsetX, box.top + centreOffsetY,
                box.width, box.height);
@@ -103,7 +103,7 @@ void DrawScoreAndTimeBox(HDC screenDC, HDC scoreBoxDC, HDC timeBoxDC) {
       const DesignRect box = TimeBoxRect();
       BlitBitmap(timeBoxDC, timeBoxBitmap, box.width, box.height, 0, 0);
       HGDIOBJ previousFont = SelectObject(timeBoxDC, scoreFont);
-      DrawNumberBox(timeBoxDC, v.panicClock, 133, 0, 0, 0, 0, 0, 0, 0, 33, 20, true, DT_CENTER);
+      DrawNumberBox(timeBoxDC, v.panicClock, TimeBoxInk, Black, 0, 0, 33, 20, true, DT_CENTER);
       SelectObject(timeBoxDC, previousFont);
       BlitDcRect(screenDC, timeBoxDC, 0, 0, box.left + centreOffsetX, box.top + centreOffsetY,
                  box.width, box.height);

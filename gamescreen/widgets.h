@@ -5,6 +5,12 @@
 #pragma once
 
 #include "host/types.h"
+#include "platform/colour.h"
+
+// The figures' inks in the score box and the PANIC time box, the same on a
+// fresh screen as on every later update.
+inline constexpr Colour ScoreInk{18, 1, 83};
+inline constexpr Colour TimeBoxInk{133, 0, 0};
 
 // Unless a resumed game is being built (`play.restoredGame`), rolls the
 // next paint colour 1..6; then shows the pot of `paintColour`. A colour

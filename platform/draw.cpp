@@ -19,9 +19,7 @@ std::int32_t DeviceY(std::int32_t y, bool centred) {
 }
 std::int32_t DeviceSize(std::int32_t size) { return size * DeviceFactor(); }
 
-COLORREF ColourRef(std::int32_t red, std::int32_t green, std::int32_t blue) {
-  return RGB(red, green, blue);
-}
+COLORREF ColourRef(Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
 
 // Gives `picture` a temporary memory context compatible with `dc` for the
 // copy; a null slot draws nothing.
@@ -52,7 +50,7 @@ void Stretch(HDC dc, HBITMAP picture, std::int32_t sourceWidth, std::int32_t sou
 void Keyed(HDC target, HDC source, std::int32_t sourceX, std::int32_t sourceY, std::int32_t x,
            std::int32_t y, std::int32_t width, std::int32_t height, Colour key) {
   TransparentImage(target, x, y, width, height, source, sourceX, sourceY, width, height,
-                   ColourRef(key.red, key.green, key.blue));
+                   ColourRef(key));
 }
 
 void KeyedPicture(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t height, bool centred,
@@ -65,12 +63,11 @@ void KeyedPicture(HDC dc, HBITMAP picture, std::int32_t width, std::int32_t heig
 
 // `whole`: the null pen stops one device pixel short of the right and
 // bottom edges, so the rectangle is passed one pixel larger.
-void Fill(HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue, bool centred,
-          std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
-          bool whole = false) {
+void Fill(HDC dc, Colour colour, bool centred, std::int32_t left, std::int32_t top,
+          std::int32_t right, std::int32_t bottom, bool whole = false) {
   const std::int32_t past = whole ? 1 : 0;
-  HBRUSH brush = CreateSolidBrush(ColourRef(red, green, blue));
-  HPEN pen = CreatePen(PS_NULL, 1, ColourRef(red, green, blue));
+  HBRUSH brush = CreateSolidBrush(ColourRef(colour));
+  HPEN pen = CreatePen(PS_NULL, 1, ColourRef(colour));
   HGDIOBJ previousBrush = SelectObject(dc, brush);
   HGDIOBJ previousPen = SelectObject(dc, pen);
   Rectangle(dc, DeviceX(left, centred), DeviceY(top, centred), DeviceX(right, centred) + past,
@@ -81,16 +78,15 @@ void Fill(HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue, bool 
   DeleteObject(pen);
 }
 
-void Text(HDC dc, const char16_t* text, std::int32_t red, std::int32_t green, std::int32_t blue,
-          std::int32_t backRed, std::int32_t backGreen, std::int32_t backBlue, bool centred,
-          std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
-          bool transparent, std::uint16_t format) {
-  SetTextColor(dc, ColourRef(red, green, blue));
+void Text(HDC dc, const char16_t* text, Colour ink, Colour back, bool centred, std::int32_t left,
+          std::int32_t top, std::int32_t right, std::int32_t bottom, bool transparent,
+          std::uint16_t format) {
+  SetTextColor(dc, ColourRef(ink));
   if (transparent) {
     SetBkMode(dc, TRANSPARENT);
   } else {
     SetBkMode(dc, OPAQUE);
-    SetBkColor(dc, ColourRef(backRed, backGreen, backBlue));
+    SetBkColor(dc, ColourRef(back));
   }
   RECT box{DeviceX(left, centred), DeviceY(top, centred), DeviceX(right, centred),
            DeviceY(bottom, centred)};
@@ -131,10 +127,9 @@ FittedFont FitFont(HDC dc, HFONT font, const char16_t* text, LONG room) {
   return fit;
 }
 
-std::int32_t FittedText(HDC dc, HFONT font, const char16_t* text, std::int32_t red,
-                        std::int32_t green, std::int32_t blue, bool centred, std::int32_t left,
-                        std::int32_t top, std::int32_t right, std::int32_t bottom,
-                        std::uint16_t format, std::int32_t width) {
+std::int32_t FittedText(HDC dc, HFONT font, const char16_t* text, Colour ink, bool centred,
+                        std::int32_t left, std::int32_t top, std::int32_t right,
+                        std::int32_t bottom, std::uint16_t format, std::int32_t width) {
   const FittedFont fit = FitFont(dc, font, text, DeviceSize(width));
   HGDIOBJ previous = SelectObject(dc, font);
   TEXTMETRICW own;
@@ -142,7 +137,7 @@ std::int32_t FittedText(HDC dc, HFONT font, const char16_t* text, std::int32_t r
   SelectObject(dc, fit.font);
   TEXTMETRICW used;
   GetTextMetricsW(dc, &used);
-  SetTextColor(dc, ColourRef(red, green, blue));
+  SetTextColor(dc, ColourRef(ink));
   SetBkMode(dc, TRANSPARENT);
   RECT box{DeviceX(left, centred), DeviceY(top, centred) + own.tmAscent - used.tmAscent,
            DeviceX(right, centred), DeviceY(bottom, centred)};
@@ -156,23 +151,19 @@ std::int32_t FittedText(HDC dc, HFONT font, const char16_t* text, std::int32_t r
   return lineLeft / DeviceFactor() - (centred ? centreOffsetX : 0);
 }
 
-std::int32_t FittedNumber(HDC dc, HFONT font, std::int32_t number, std::int32_t red,
-                          std::int32_t green, std::int32_t blue, bool centred, std::int32_t left,
-                          std::int32_t top, std::int32_t right, std::int32_t bottom,
-                          std::uint16_t format, std::int32_t width) {
+std::int32_t FittedNumber(HDC dc, HFONT font, std::int32_t number, Colour ink, bool centred,
+                          std::int32_t left, std::int32_t top, std::int32_t right,
+                          std::int32_t bottom, std::uint16_t format, std::int32_t width) {
   char16_t digits[16];
   wsprintfW(digits, u"%d", number);
-  return FittedText(dc, font, digits, red, green, blue, centred, left, top, right, bottom, format,
-                    width);
+  return FittedText(dc, font, digits, ink, centred, left, top, right, bottom, format, width);
 }
 
 void Button(HDC dc, const char16_t* text, bool centred, std::int32_t x, std::int32_t y,
             std::int32_t width, std::int32_t height, std::int32_t cornerWidth,
-            std::int32_t cornerHeight, std::int32_t fillRed, std::int32_t fillGreen,
-            std::int32_t fillBlue, std::int32_t textRed, std::int32_t textGreen,
-            std::int32_t textBlue) {
+            std::int32_t cornerHeight, Colour fill, Colour ink) {
   HPEN pen = CreatePen(PS_SOLID, 2 * DeviceFactor(), RGB(0, 0, 0));
-  HBRUSH brush = CreateSolidBrush(ColourRef(fillRed, fillGreen, fillBlue));
+  HBRUSH brush = CreateSolidBrush(ColourRef(fill));
   HGDIOBJ previousPen = SelectObject(dc, pen);
   HGDIOBJ previousBrush = SelectObject(dc, brush);
   RECT box{DeviceX(x, centred), DeviceY(y, centred), DeviceX(x + width, centred),
@@ -180,7 +171,7 @@ void Button(HDC dc, const char16_t* text, bool centred, std::int32_t x, std::int
   RoundRect(dc, box.left, box.top, box.right, box.bottom, DeviceSize(cornerWidth),
             DeviceSize(cornerHeight));
   HGDIOBJ previousFont = SelectObject(dc, textFont);
-  SetTextColor(dc, ColourRef(textRed, textGreen, textBlue));
+  SetTextColor(dc, ColourRef(ink));
   SetBkMode(dc, TRANSPARENT);
   DrawTextW(dc, text, -1, &box, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
   SelectObject(dc, previousFont);
@@ -238,26 +229,24 @@ void BlitDcRectKeyed(HDC target, HDC source, std::int32_t sourceX, std::int32_t 
         DeviceY(y, false), DeviceSize(width), DeviceSize(height), key);
 }
 
-void FillColourRect(HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
-                    std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-  Fill(dc, red, green, blue, false, left, top, right, bottom);
+void FillColourRect(HDC dc, Colour colour, std::int32_t left, std::int32_t top, std::int32_t right,
+                    std::int32_t bottom) {
+  Fill(dc, colour, false, left, top, right, bottom);
 }
 
-void FillColourRectCentred(HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
-                           std::int32_t left, std::int32_t top, std::int32_t right,
-                           std::int32_t bottom) {
-  Fill(dc, red, green, blue, true, left, top, right, bottom);
+void FillColourRectCentred(HDC dc, Colour colour, std::int32_t left, std::int32_t top,
+                           std::int32_t right, std::int32_t bottom) {
+  Fill(dc, colour, true, left, top, right, bottom);
 }
 
-void FillWholeRectCentred(HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
-                          std::int32_t left, std::int32_t top, std::int32_t right,
-                          std::int32_t bottom) {
-  Fill(dc, red, green, blue, true, left, top, right, bottom, true);
+void FillWholeRectCentred(HDC dc, Colour colour, std::int32_t left, std::int32_t top,
+                          std::int32_t right, std::int32_t bottom) {
+  Fill(dc, colour, true, left, top, right, bottom, true);
 }
 
-void DrawLineCentred(HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
-                     std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  HPEN pen = CreatePen(PS_SOLID, DeviceFactor(), ColourRef(red, green, blue));
+void DrawLineCentred(HDC dc, Colour colour, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                     std::int32_t y2) {
+  HPEN pen = CreatePen(PS_SOLID, DeviceFactor(), ColourRef(colour));
   HGDIOBJ previous = SelectObject(dc, pen);
   const POINT points[2] = {{DeviceX(x1, true), DeviceY(y1, true)},
                            {DeviceX(x2, true), DeviceY(y2, true)}};
@@ -266,111 +255,86 @@ void DrawLineCentred(HDC dc, std::int32_t red, std::int32_t green, std::int32_t 
   DeleteObject(pen);
 }
 
-void DrawTextBox(HDC dc, const char16_t* text, std::int32_t red, std::int32_t green,
-                 std::int32_t blue, std::int32_t backRed, std::int32_t backGreen,
-                 std::int32_t backBlue, std::int32_t left, std::int32_t top, std::int32_t right,
-                 std::int32_t bottom, bool transparent, std::uint16_t format) {
-  Text(dc, text, red, green, blue, backRed, backGreen, backBlue, false, left, top, right, bottom,
-       transparent, format);
+void DrawTextBox(HDC dc, const char16_t* text, Colour ink, Colour back, std::int32_t left,
+                 std::int32_t top, std::int32_t right, std::int32_t bottom, bool transparent,
+                 std::uint16_t format) {
+  Text(dc, text, ink, back, false, left, top, right, bottom, transparent, format);
 }
 
-void DrawTextBoxCentred(HDC dc, const char16_t* text, std::int32_t red, std::int32_t green,
-                        std::int32_t blue, std::int32_t backRed, std::int32_t backGreen,
-                        std::int32_t backBlue, std::int32_t left, std::int32_t top,
-                        std::int32_t right, std::int32_t bottom, bool transparent,
+void DrawTextBoxCentred(HDC dc, const char16_t* text, Colour ink, Colour back, std::int32_t left,
+                        std::int32_t top, std::int32_t right, std::int32_t bottom, bool transparent,
                         std::uint16_t format) {
-  Text(dc, text, red, green, blue, backRed, backGreen, backBlue, true, left, top, right, bottom,
-       transparent, format);
+  Text(dc, text, ink, back, true, left, top, right, bottom, transparent, format);
 }
 
-void DrawNumberBox(HDC dc, std::int32_t number, std::int32_t red, std::int32_t green,
-                   std::int32_t blue, std::int32_t backRed, std::int32_t backGreen,
-                   std::int32_t backBlue, std::int32_t left, std::int32_t top, std::int32_t right,
-                   std::int32_t bottom, bool transparent, std::uint16_t format) {
+void DrawNumberBox(HDC dc, std::int32_t number, Colour ink, Colour back, std::int32_t left,
+                   std::int32_t top, std::int32_t right, std::int32_t bottom, bool transparent,
+                   std::uint16_t format) {
   char16_t digits[16];
   wsprintfW(digits, u"%d", number);
-  Text(dc, digits, red, green, blue, backRed, backGreen, backBlue, false, left, top, right, bottom,
-       transparent, format);
+  Text(dc, digits, ink, back, false, left, top, right, bottom, transparent, format);
 }
 
-void DrawNumberBoxCentred(HDC dc, std::int32_t number, std::int32_t red, std::int32_t green,
-                          std::int32_t blue, std::int32_t backRed, std::int32_t backGreen,
-                          std::int32_t backBlue, std::int32_t left, std::int32_t top,
-                          std::int32_t right, std::int32_t bottom, bool transparent,
-                          std::uint16_t format) {
+void DrawNumberBoxCentred(HDC dc, std::int32_t number, Colour ink, Colour back, std::int32_t left,
+                          std::int32_t top, std::int32_t right, std::int32_t bottom,
+                          bool transparent, std::uint16_t format) {
   char16_t digits[16];
   wsprintfW(digits, u"%d", number);
-  Text(dc, digits, red, green, blue, backRed, backGreen, backBlue, true, left, top, right, bottom,
-       transparent, format);
+  Text(dc, digits, ink, back, true, left, top, right, bottom, transparent, format);
 }
 
-std::int32_t DrawFittedText(HDC dc, HFONT font, const char16_t* text, std::int32_t red,
-                            std::int32_t green, std::int32_t blue, std::int32_t left,
+std::int32_t DrawFittedText(HDC dc, HFONT font, const char16_t* text, Colour ink, std::int32_t left,
                             std::int32_t top, std::int32_t right, std::int32_t bottom,
                             std::uint16_t format, std::int32_t width) {
-  return FittedText(dc, font, text, red, green, blue, false, left, top, right, bottom, format,
-                    width);
+  return FittedText(dc, font, text, ink, false, left, top, right, bottom, format, width);
 }
 
-std::int32_t DrawFittedTextCentred(HDC dc, HFONT font, const char16_t* text, std::int32_t red,
-                                   std::int32_t green, std::int32_t blue, std::int32_t left,
-                                   std::int32_t top, std::int32_t right, std::int32_t bottom,
-                                   std::uint16_t format, std::int32_t width) {
-  return FittedText(dc, font, text, red, green, blue, true, left, top, right, bottom, format,
-                    width);
+std::int32_t DrawFittedTextCentred(HDC dc, HFONT font, const char16_t* text, Colour ink,
+                                   std::int32_t left, std::int32_t top, std::int32_t right,
+                                   std::int32_t bottom, std::uint16_t format, std::int32_t width) {
+  return FittedText(dc, font, text, ink, true, left, top, right, bottom, format, width);
 }
 
-std::int32_t DrawFittedNumber(HDC dc, HFONT font, std::int32_t number, std::int32_t red,
-                              std::int32_t green, std::int32_t blue, std::int32_t left,
-                              std::int32_t top, std::int32_t right, std::int32_t bottom,
-                              std::uint16_t format, std::int32_t width) {
-  return FittedNumber(dc, font, number, red, green, blue, false, left, top, right, bottom, format,
-                      width);
+std::int32_t DrawFittedNumber(HDC dc, HFONT font, std::int32_t number, Colour ink,
+                              std::int32_t left, std::int32_t top, std::int32_t right,
+                              std::int32_t bottom, std::uint16_t format, std::int32_t width) {
+  return FittedNumber(dc, font, number, ink, false, left, top, right, bottom, format, width);
 }
 
-std::int32_t DrawFittedNumberCentred(HDC dc, HFONT font, std::int32_t number, std::int32_t red,
-                                     std::int32_t green, std::int32_t blue, std::int32_t left,
-                                     std::int32_t top, std::int32_t right, std::int32_t bottom,
-                                     std::uint16_t format, std::int32_t width) {
-  return FittedNumber(dc, font, number, red, green, blue, true, left, top, right, bottom, format,
-                      width);
+std::int32_t DrawFittedNumberCentred(HDC dc, HFONT font, std::int32_t number, Colour ink,
+                                     std::int32_t left, std::int32_t top, std::int32_t right,
+                                     std::int32_t bottom, std::uint16_t format,
+                                     std::int32_t width) {
+  return FittedNumber(dc, font, number, ink, true, left, top, right, bottom, format, width);
 }
 
 void DrawTextButton(HDC dc, const char16_t* text, std::int32_t x, std::int32_t y,
                     std::int32_t width, std::int32_t height, std::int32_t cornerWidth,
-                    std::int32_t cornerHeight, std::int32_t fillRed, std::int32_t fillGreen,
-                    std::int32_t fillBlue, std::int32_t textRed, std::int32_t textGreen,
-                    std::int32_t textBlue) {
-  Button(dc, text, false, x, y, width, height, cornerWidth, cornerHeight, fillRed, fillGreen,
-         fillBlue, textRed, textGreen, textBlue);
+                    std::int32_t cornerHeight, Colour fill, Colour ink) {
+  Button(dc, text, false, x, y, width, height, cornerWidth, cornerHeight, fill, ink);
 }
 
 void DrawTextButtonCentred(HDC dc, const char16_t* text, std::int32_t x, std::int32_t y,
                            std::int32_t width, std::int32_t height, std::int32_t cornerWidth,
-                           std::int32_t cornerHeight, std::int32_t fillRed, std::int32_t fillGreen,
-                           std::int32_t fillBlue, std::int32_t textRed, std::int32_t textGreen,
-                           std::int32_t textBlue) {
-  Button(dc, text, true, x, y, width, height, cornerWidth, cornerHeight, fillRed, fillGreen,
-         fillBlue, textRed, textGreen, textBlue);
+                           std::int32_t cornerHeight, Colour fill, Colour ink) {
+  Button(dc, text, true, x, y, width, height, cornerWidth, cornerHeight, fill, ink);
 }
 
 void DrawRoundRectCentredDevice(HDC dc, std::int32_t penWidth, std::int32_t x, std::int32_t y,
                                 std::int32_t width, std::int32_t height, std::int32_t cornerWidth,
-                                std::int32_t cornerHeight, std::int32_t penRed,
-                                std::int32_t penGreen, std::int32_t penBlue, std::int32_t fillRed,
-                                std::int32_t fillGreen, std::int32_t fillBlue) {
+                                std::int32_t cornerHeight, Colour pen, Colour fill) {
   const std::int32_t f = DeviceFactor();
   const std::int32_t pixels = penWidth * f < 1 ? 1 : penWidth * f;
-  HPEN pen = CreatePen(PS_SOLID, pixels, ColourRef(penRed, penGreen, penBlue));
-  HBRUSH brush = CreateSolidBrush(ColourRef(fillRed, fillGreen, fillBlue));
-  HGDIOBJ previousPen = SelectObject(dc, pen);
+  HPEN outline = CreatePen(PS_SOLID, pixels, ColourRef(pen));
+  HBRUSH brush = CreateSolidBrush(ColourRef(fill));
+  HGDIOBJ previousPen = SelectObject(dc, outline);
   HGDIOBJ previousBrush = SelectObject(dc, brush);
   const std::int32_t left = x + centreOffsetX * f;
   const std::int32_t top = y + centreOffsetY * f;
   RoundRect(dc, left, top, left + width, top + height, cornerWidth, cornerHeight);
   SelectObject(dc, previousPen);
   SelectObject(dc, previousBrush);
-  DeleteObject(pen);
+  DeleteObject(outline);
   DeleteObject(brush);
 }
 

@@ -4,9 +4,8 @@
 // factor f (2 on the double-size layouts, 1 otherwise); the Centred twins
 // add the centring offsets first. Sizes passed to StretchBitmap* are device
 // pixels as passed; every value of DrawRoundRectCentredDevice is device
-// pixels. Colours are three components 0..255. Every object a primitive
-// creates or selects is released before it returns; nothing stays selected
-// in the caller's context.
+// pixels. Every object a primitive creates or selects is released before it
+// returns; nothing stays selected in the caller's context.
 #pragma once
 
 #include <cstdint>
@@ -42,42 +41,34 @@ void BlitDcRectKeyed(host::HDC target, host::HDC source, std::int32_t sourceX, s
 
 // Solid rectangles with an invisible pen, which leaves the rectangle's last
 // device column and row unpainted.
-void FillColourRect(host::HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
-                    std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
-void FillColourRectCentred(host::HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
-                           std::int32_t left, std::int32_t top, std::int32_t right,
-                           std::int32_t bottom);
+void FillColourRect(host::HDC dc, Colour colour, std::int32_t left, std::int32_t top,
+                    std::int32_t right, std::int32_t bottom);
+void FillColourRectCentred(host::HDC dc, Colour colour, std::int32_t left, std::int32_t top,
+                           std::int32_t right, std::int32_t bottom);
 // As FillColourRectCentred, but every pixel of the rectangle, its last
 // column and row too: for a fill that must hide what the screen showed
 // before it, or draw a rule one unit wide.
-void FillWholeRectCentred(host::HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
-                          std::int32_t left, std::int32_t top, std::int32_t right,
-                          std::int32_t bottom);
+void FillWholeRectCentred(host::HDC dc, Colour colour, std::int32_t left, std::int32_t top,
+                          std::int32_t right, std::int32_t bottom);
 // A straight line, 1 pixel wide on the normal layouts and 2 on the double.
-void DrawLineCentred(host::HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
-                     std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+void DrawLineCentred(host::HDC dc, Colour colour, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                     std::int32_t y2);
 
 // Text in the selected font, word-broken in the rectangle; format is a set
-// of DT_ flags.
-void DrawTextBox(host::HDC dc, const char16_t* text, std::int32_t red, std::int32_t green,
-                 std::int32_t blue, std::int32_t backRed, std::int32_t backGreen,
-                 std::int32_t backBlue, std::int32_t left, std::int32_t top, std::int32_t right,
-                 std::int32_t bottom, bool transparent, std::uint16_t format);
-void DrawTextBoxCentred(host::HDC dc, const char16_t* text, std::int32_t red, std::int32_t green,
-                        std::int32_t blue, std::int32_t backRed, std::int32_t backGreen,
-                        std::int32_t backBlue, std::int32_t left, std::int32_t top,
-                        std::int32_t right, std::int32_t bottom, bool transparent,
-                        std::uint16_t format);
+// of DT_ flags. `back` fills behind the text unless `transparent`.
+void DrawTextBox(host::HDC dc, const char16_t* text, Colour ink, Colour back, std::int32_t left,
+                 std::int32_t top, std::int32_t right, std::int32_t bottom, bool transparent,
+                 std::uint16_t format);
+void DrawTextBoxCentred(host::HDC dc, const char16_t* text, Colour ink, Colour back,
+                        std::int32_t left, std::int32_t top, std::int32_t right,
+                        std::int32_t bottom, bool transparent, std::uint16_t format);
 // The number in decimal ("%d"), then as DrawTextBox.
-void DrawNumberBox(host::HDC dc, std::int32_t number, std::int32_t red, std::int32_t green,
-                   std::int32_t blue, std::int32_t backRed, std::int32_t backGreen,
-                   std::int32_t backBlue, std::int32_t left, std::int32_t top, std::int32_t right,
-                   std::int32_t bottom, bool transparent, std::uint16_t format);
-void DrawNumberBoxCentred(host::HDC dc, std::int32_t number, std::int32_t red, std::int32_t green,
-                          std::int32_t blue, std::int32_t backRed, std::int32_t backGreen,
-                          std::int32_t backBlue, std::int32_t left, std::int32_t top,
-                          std::int32_t right, std::int32_t bottom, bool transparent,
-                          std::uint16_t format);
+void DrawNumberBox(host::HDC dc, std::int32_t number, Colour ink, Colour back, std::int32_t left,
+                   std::int32_t top, std::int32_t right, std::int32_t bottom, bool transparent,
+                   std::uint16_t format);
+void DrawNumberBoxCentred(host::HDC dc, std::int32_t number, Colour ink, Colour back,
+                          std::int32_t left, std::int32_t top, std::int32_t right,
+                          std::int32_t bottom, bool transparent, std::uint16_t format);
 
 // One line of text in `font` (selected for the call, then the previous font
 // again), transparent, at the top of the rectangle and aligned by format
@@ -85,43 +76,34 @@ void DrawNumberBoxCentred(host::HDC dc, std::int32_t number, std::int32_t red, s
 // line is at most `width` design units wide, else in the largest smaller
 // height where it is, on the baseline of the font's own height. Returns the
 // line's left edge in design units (before the offsets).
-std::int32_t DrawFittedText(host::HDC dc, host::HFONT font, const char16_t* text, std::int32_t red,
-                            std::int32_t green, std::int32_t blue, std::int32_t left,
-                            std::int32_t top, std::int32_t right, std::int32_t bottom,
-                            std::uint16_t format, std::int32_t width);
-std::int32_t DrawFittedTextCentred(host::HDC dc, host::HFONT font, const char16_t* text,
-                                   std::int32_t red, std::int32_t green, std::int32_t blue,
+std::int32_t DrawFittedText(host::HDC dc, host::HFONT font, const char16_t* text, Colour ink,
+                            std::int32_t left, std::int32_t top, std::int32_t right,
+                            std::int32_t bottom, std::uint16_t format, std::int32_t width);
+std::int32_t DrawFittedTextCentred(host::HDC dc, host::HFONT font, const char16_t* text, Colour ink,
                                    std::int32_t left, std::int32_t top, std::int32_t right,
                                    std::int32_t bottom, std::uint16_t format, std::int32_t width);
 // The number in decimal ("%d"), then as DrawFittedText.
-std::int32_t DrawFittedNumber(host::HDC dc, host::HFONT font, std::int32_t number, std::int32_t red,
-                              std::int32_t green, std::int32_t blue, std::int32_t left,
-                              std::int32_t top, std::int32_t right, std::int32_t bottom,
-                              std::uint16_t format, std::int32_t width);
+std::int32_t DrawFittedNumber(host::HDC dc, host::HFONT font, std::int32_t number, Colour ink,
+                              std::int32_t left, std::int32_t top, std::int32_t right,
+                              std::int32_t bottom, std::uint16_t format, std::int32_t width);
 std::int32_t DrawFittedNumberCentred(host::HDC dc, host::HFONT font, std::int32_t number,
-                                     std::int32_t red, std::int32_t green, std::int32_t blue,
-                                     std::int32_t left, std::int32_t top, std::int32_t right,
-                                     std::int32_t bottom, std::uint16_t format, std::int32_t width);
+                                     Colour ink, std::int32_t left, std::int32_t top,
+                                     std::int32_t right, std::int32_t bottom, std::uint16_t format,
+                                     std::int32_t width);
 
 // A rounded box outlined in black (2 pixels, 4 on the double layouts) with
 // centred text in `textFont`.
 void DrawTextButton(host::HDC dc, const char16_t* text, std::int32_t x, std::int32_t y,
                     std::int32_t width, std::int32_t height, std::int32_t cornerWidth,
-                    std::int32_t cornerHeight, std::int32_t fillRed, std::int32_t fillGreen,
-                    std::int32_t fillBlue, std::int32_t textRed, std::int32_t textGreen,
-                    std::int32_t textBlue);
+                    std::int32_t cornerHeight, Colour fill, Colour ink);
 void DrawTextButtonCentred(host::HDC dc, const char16_t* text, std::int32_t x, std::int32_t y,
                            std::int32_t width, std::int32_t height, std::int32_t cornerWidth,
-                           std::int32_t cornerHeight, std::int32_t fillRed, std::int32_t fillGreen,
-                           std::int32_t fillBlue, std::int32_t textRed, std::int32_t textGreen,
-                           std::int32_t textBlue);
+                           std::int32_t cornerHeight, Colour fill, Colour ink);
 // Device pixels throughout; the pen is penWidth x f wide (at least 1), and
 // the offsets x f are added to x and y.
 void DrawRoundRectCentredDevice(host::HDC dc, std::int32_t penWidth, std::int32_t x, std::int32_t y,
                                 std::int32_t width, std::int32_t height, std::int32_t cornerWidth,
-                                std::int32_t cornerHeight, std::int32_t penRed,
-                                std::int32_t penGreen, std::int32_t penBlue, std::int32_t fillRed,
-                                std::int32_t fillGreen, std::int32_t fillBlue);
+                                std::int32_t cornerHeight, Colour pen, Colour fill);
 
 // Invalidate a design rectangle (with the offsets while no overlay and no
 // modal layer is open) and repaint it before returning.

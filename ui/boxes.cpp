@@ -52,10 +52,10 @@ const Captions& CurrentCaptions() {
 // the normal layouts, and the screen below would show there.
 void DrawBand(HDC dc, const BoxLayout& place) {
   const std::int32_t t = place.top;
-  FillWholeRectCentred(dc, 0, 0, 0, place.left, t, place.right, t + 1);
-  FillWholeRectCentred(dc, 201, 203, 208, place.left, t + 1, place.right, t + 2);
-  FillWholeRectCentred(dc, 90, 100, 110, place.left, t + 2, place.right, t + 27);
-  FillWholeRectCentred(dc, 80, 87, 98, place.left, t + 27, place.right, place.bottom);
+  FillWholeRectCentred(dc, Black, place.left, t, place.right, t + 1);
+  FillWholeRectCentred(dc, Colour{201, 203, 208}, place.left, t + 1, place.right, t + 2);
+  FillWholeRectCentred(dc, Colour{90, 100, 110}, place.left, t + 2, place.right, t + 27);
+  FillWholeRectCentred(dc, Colour{80, 87, 98}, place.left, t + 27, place.right, place.bottom);
 }
 
 void DrawButton(HDC dc, bool held, std::int32_t top) {
@@ -68,7 +68,7 @@ void DrawCentredText(HDC dc, HFONT font, const char16_t* text, const BoxLayout& 
                      std::int32_t buttonTop, const TextRow& row) {
   if (text == nullptr) return;
   HGDIOBJ previous = SelectObject(dc, font);
-  DrawTextBoxCentred(dc, text, 255, 255, 255, 0, 0, 0, 0, buttonTop + row.top, place.textWidth,
+  DrawTextBoxCentred(dc, text, White, Black, 0, buttonTop + row.top, place.textWidth,
                      buttonTop + row.bottom, true, BoxTextFormat);
   SelectObject(dc, previous);
 }

@@ -93,8 +93,7 @@ void DrawBackground(HDC dc, std::int32_t f) {
 void DrawOutlinedBox(HDC dc, std::int32_t pen, const Colour& outline, const Colour& fill,
                      std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
                      std::int32_t f) {
-  DrawRoundRectCentredDevice(dc, pen, x * f, y * f, width * f, height * f, 0, 0, outline.red,
-                             outline.green, outline.blue, fill.red, fill.green, fill.blue);
+  DrawRoundRectCentredDevice(dc, pen, x * f, y * f, width * f, height * f, 0, 0, outline, fill);
 }
 
 void DrawRow(HDC dc, const HiScoreEntry& entry, std::int32_t rank, std::int32_t dx,
@@ -109,20 +108,18 @@ void DrawRow(HDC dc, const HiScoreEntry& entry, std::int32_t rank, std::int32_t 
   name[length] = u'\0';
 
   HGDIOBJ previous = SelectObject(dc, hiScoreFont);
-  DrawNumberBoxCentred(dc, rank, 255, 255, 255, 0, 0, 0, 24 + dx, top, 74 + dx, top + 20, true,
-                       DT_LEFT);
-  DrawTextBoxCentred(dc, u".", 255, 255, 255, 0, 0, 0, 36 + dx, top, 224 + dx, top + 20, true,
-                     DT_LEFT);
+  DrawNumberBoxCentred(dc, rank, White, Black, 24 + dx, top, 74 + dx, top + 20, true, DT_LEFT);
+  DrawTextBoxCentred(dc, u".", White, Black, 36 + dx, top, 224 + dx, top + 20, true, DT_LEFT);
   const LinePlace& s = HiScoreScorePlace;
   const std::int32_t scoreLeft =
-      DrawFittedNumberCentred(dc, hiScoreFont, entry.score, 235, 255, 0, s.left + dx, s.top + top,
-                              s.right + dx, s.bottom + top, s.format, s.room);
+      DrawFittedNumberCentred(dc, hiScoreFont, entry.score, Colour{235, 255, 0}, s.left + dx,
+                              s.top + top, s.right + dx, s.bottom + top, s.format, s.room);
   const LinePlace& n = HiScoreNamePlace;
   const std::int32_t nameRoom = std::min(n.room, scoreLeft - HiScoreNameGap - (n.left + dx));
-  DrawFittedTextCentred(dc, hiScoreFont, name, 255, 255, 255, n.left + dx, n.top + top,
-                        n.right + dx, n.bottom + top, n.format, nameRoom);
+  DrawFittedTextCentred(dc, hiScoreFont, name, White, n.left + dx, n.top + top, n.right + dx,
+                        n.bottom + top, n.format, nameRoom);
   SelectObject(dc, hiScoreUnitFont);
-  DrawTextBoxCentred(dc, u"Pt.", 29, 136, 3, 0, 0, 0, 196 + dx, top, 216 + dx, top + 26, true,
+  DrawTextBoxCentred(dc, u"Pt.", Colour{29, 136, 3}, Black, 196 + dx, top, 216 + dx, top + 26, true,
                      DT_LEFT);
   SelectObject(dc, previous);
 }
@@ -136,7 +133,7 @@ void PaintHighScoreScreen(HWND, HDC screenDC) {
   const bool known = m >= GameEasy && m <= GameChroma;
 
   if (screenInitialised == 0) {
-    FillColourRectCentred(screenDC, 0, 0, 0, -40, -40, 400, 400);
+    FillColourRectCentred(screenDC, Black, -40, -40, 400, 400);
     screenInitialised = 1;
   }
   const HiScoreLayout layout = LayoutOf(layoutMode);
@@ -186,6 +183,6 @@ void PaintHighScoreScreen(HWND, HDC screenDC) {
   played[length] = u'\0';
   const LinePlace& p = PlayedPlace;
   const std::int32_t shift = layout.playedRight - p.right;
-  DrawFittedTextCentred(screenDC, headingFont, played, 255, 255, 255, p.left, p.top,
-                        p.right + shift, p.bottom, p.format, p.room + shift);
+  DrawFittedTextCentred(screenDC, headingFont, played, White, p.left, p.top, p.right + shift,
+                        p.bottom, p.format, p.room + shift);
 }

@@ -39,30 +39,30 @@ PickerPlace PickerPlaceFor(std::int32_t layout) {
   }
 }
 
-void Fill(HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue, std::int32_t left,
-          std::int32_t top, std::int32_t right, std::int32_t bottom) {
-  FillColourRectCentred(dc, red, green, blue, left, top, right, bottom);
+void Fill(HDC dc, Colour colour, std::int32_t left, std::int32_t top, std::int32_t right,
+          std::int32_t bottom) {
+  FillColourRectCentred(dc, colour, left, top, right, bottom);
 }
 
 void DrawListFrame(HDC dc, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
   BlitKeyedCentred(dc, listTopLeftBitmap, 15, 4, x, y, keyListPink);
   BlitKeyedCentred(dc, listTopRightBitmap, 15, 4, x + w - 15, y, keyListPink);
-  Fill(dc, 0, 0, 0, x + 15, y, x + w - 15, y + 2);
-  Fill(dc, 255, 255, 255, x + 15, y + 2, x + w - 15, y + 4);
+  Fill(dc, Black, x + 15, y, x + w - 15, y + 2);
+  Fill(dc, White, x + 15, y + 2, x + w - 15, y + 4);
   BlitKeyedCentred(dc, listBottomLeftBitmap, 15, 4, x, y + h, keyListPink);
   BlitKeyedCentred(dc, listBottomRightBitmap, 15, 4, x + w - 15, y + h, keyListPink);
-  Fill(dc, 0, 0, 0, x + 15, y + h + 3, x + w - 15, y + h + 4);
-  Fill(dc, 255, 255, 255, x + 15, y + h, x + w - 15, y + h + 3);
-  Fill(dc, 0, 0, 0, x, y + 4, x + 2, y + h);
-  Fill(dc, 255, 255, 255, x + 2, y + 4, x + w - 2, y + h);
-  Fill(dc, 0, 0, 0, x + w - 2, y + 4, x + w, y + h);
+  Fill(dc, Black, x + 15, y + h + 3, x + w - 15, y + h + 4);
+  Fill(dc, White, x + 15, y + h, x + w - 15, y + h + 3);
+  Fill(dc, Black, x, y + 4, x + 2, y + h);
+  Fill(dc, White, x + 2, y + 4, x + w - 2, y + h);
+  Fill(dc, Black, x + w - 2, y + 4, x + w, y + h);
 }
 
-constexpr std::int32_t HighlightRed = 41, HighlightGreen = 134, HighlightBlue = 222;
+constexpr Colour HighlightColour{41, 134, 222};
 
 void Highlight(HDC dc, std::int32_t left, std::int32_t top, std::int32_t right,
                std::int32_t bottom) {
-  Fill(dc, HighlightRed, HighlightGreen, HighlightBlue, left, top, right, bottom);
+  Fill(dc, HighlightColour, left, top, right, bottom);
 }
 
 // Row k's name, highlighted or not, with the highlight's ends shaped for
@@ -71,7 +71,7 @@ void DrawRow(HDC dc, std::int32_t k, bool selected, std::int32_t x, std::int32_t
              std::int32_t count) {
   const std::int32_t top = y + RowHeight * k;
   if (!selected) {
-    DrawTextBoxCentred(dc, languageNames[k], 0, 0, 0, 0, 0, 0, x + 5, top + 4, x + w + 5, top + 24,
+    DrawTextBoxCentred(dc, languageNames[k], Black, Black, x + 5, top + 4, x + w + 5, top + 24,
                        true, DT_LEFT | DT_TOP);
     return;
   }
@@ -84,8 +84,8 @@ void DrawRow(HDC dc, std::int32_t k, bool selected, std::int32_t x, std::int32_t
   } else {
     Highlight(dc, x + 2, top + 3, x + w - 5, top + 23);
   }
-  DrawTextBoxCentred(dc, languageNames[k], 255, 255, 255, HighlightRed, HighlightGreen,
-                     HighlightBlue, x + 5, top + 4, x + w - 5, top + 24, false, DT_LEFT | DT_TOP);
+  DrawTextBoxCentred(dc, languageNames[k], White, HighlightColour, x + 5, top + 4, x + w - 5,
+                     top + 24, false, DT_LEFT | DT_TOP);
   if (k == 0) {
     BlitKeyedCentred(dc, listFirstRowRightBitmap, 5, 23, x + w - 5, y, keyListPink);
   } else if (k == count - 1) {
@@ -103,7 +103,7 @@ void PaintLanguagePicker(HDC screenDC) {
   screenShiftY = place.shiftY;
   // Filled whole: a plain fill leaves its last column and row out, where the
   // screen shown before (or the other layout, after a turn) would stay.
-  FillWholeRectCentred(screenDC, 255, 255, 204, place.background.left, place.background.top,
+  FillWholeRectCentred(screenDC, Colour{255, 255, 204}, place.background.left, place.background.top,
                        place.background.right, place.background.bottom);
   BlitBitmapCentred(screenDC, languagePickerBitmap, 200, 168, place.shiftX, place.shiftY);
 }

@@ -22,7 +22,7 @@ namespace {
 
 // Leaves the game that was in progress, if any, and takes up the settings.
 void EnterMainMenu(HDC dc) {
-  FillColourRectCentred(dc, 0, 0, 0, -40, -40, 400, 400);
+  FillColourRectCentred(dc, Black, -40, -40, 400, 400);
   keyCursor = 0;
   gameVariables.gameMode = 0;
   play.gamePhase = GameStarting;
@@ -95,8 +95,8 @@ void DrawFocusDot(HDC dc) {
   const std::int32_t f = DeviceFactor();
   const std::int32_t x = screenShiftX + (doubleSize ? place.doubleX : place.normalX);
   const std::int32_t y = place.y - screenShiftY;
-  DrawRoundRectCentredDevice(dc, 1, x * f, y * f, FocusDotSize * f, FocusDotSize * f, 0, 0, 0, 0, 0,
-                             255, 0, 0);
+  DrawRoundRectCentredDevice(dc, 1, x * f, y * f, FocusDotSize * f, FocusDotSize * f, 0, 0, Black,
+                             Colour{255, 0, 0});
 }
 
 struct MainMenuShift {

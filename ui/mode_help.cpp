@@ -25,7 +25,6 @@ using namespace host;
 
 namespace {
 
-constexpr Colour kBlack{0, 0, 0};
 constexpr Colour kRed{255, 0, 0};
 constexpr Colour kBlue{0, 0, 255};
 
@@ -45,7 +44,7 @@ constexpr const char16_t* kHelpTitles[6] = {u"",       u"EASY:", u"HARD:",
 constexpr std::int32_t kRowY = 130;  // the demonstration row, design units
 
 void Text(HDC dc, HFONT font, const TextPlace& place, const Colour& colour) {
-  DrawPanelText(dc, font, place, colour.red, colour.green, colour.blue);
+  DrawPanelText(dc, font, place, colour);
 }
 
 void Text(HDC dc, const TextPlace& place, const Colour& colour) {
@@ -138,7 +137,7 @@ using SlidePart = void (*)(HDC dc, std::int32_t page);
 // so that no picture ever covers the start of a text.
 void ShowSlide(HDC dc, SlidePart pictures, SlidePart texts, std::int32_t lastPage) {
   const HelpSlideRect& area = HelpSlideArea;
-  FillColourRect(dc, 255, 255, 255, area.left, area.top, area.right, area.bottom);
+  FillColourRect(dc, White, area.left, area.top, area.right, area.bottom);
   const std::int32_t page = helpPage;
   pictures(dc, page);
   texts(dc, page);
@@ -148,8 +147,7 @@ void ShowSlide(HDC dc, SlidePart pictures, SlidePart texts, std::int32_t lastPag
 // A red heat mark below the pipe row; its rectangle is only two units
 // high, so it is drawn unclipped.
 void HeatMark(HDC dc, std::int32_t x) {
-  DrawPanelText(dc, helpFont, u">", kRed.red, kRed.green, kRed.blue, x, 158, x + 20, 160,
-                DT_LEFT | DT_NOCLIP);
+  DrawPanelText(dc, helpFont, u">", kRed, x, 158, x + 20, 160, DT_LEFT | DT_NOCLIP);
 }
 
 void EasyPictures(HDC dc, std::int32_t page) {
@@ -190,26 +188,26 @@ void EasyPictures(HDC dc, std::int32_t page) {
 void EasyTexts(HDC dc, std::int32_t page) {
   switch (page) {
     case 0:
-      Text(dc, EasyGroupsPlace, kBlack);
+      Text(dc, EasyGroupsPlace, Black);
       Text(dc, EasyNextToPipePlace, kRed);
       Text(dc, EasyNextPlace, kBlue);
       break;
     case 1:
-      Text(dc, EasyTapToPaintPlace, kBlack);
+      Text(dc, EasyTapToPaintPlace, Black);
       Text(dc, EasySuckedPlace, kRed);
       break;
     case 2:
-      Text(dc, EasyTapToPaintPlace, kBlack);
+      Text(dc, EasyTapToPaintPlace, Black);
       Text(dc, EasySuckedNarrowPlace, kRed);
       break;
     case 3:
     case 4:
-      Text(dc, EasyHotPipePlace, kBlack);
+      Text(dc, EasyHotPipePlace, Black);
       Text(dc, EasyMultiColourPlace, kRed);
       for (const std::int32_t x : {32, 68, 104}) HeatMark(dc, x);
       break;
     default:
-      Text(dc, EasyLettersPlace, kBlack);
+      Text(dc, EasyLettersPlace, Black);
       Text(dc, EasyWordPlace, kRed);
       if (page >= 7) Text(dc, EasyReplayPlace, kBlue);
       break;
@@ -221,7 +219,7 @@ void HardPictures(HDC dc, std::int32_t page) {
 }
 
 void HardTexts(HDC dc, std::int32_t page) {
-  Text(dc, HardIntroPlace, kBlack);
+  Text(dc, HardIntroPlace, Black);
   Text(dc, HardDrippingPlace, kRed);
   Text(dc, HardDrippingLabelPlace, kBlue);
   if (page != 0 && page != 1) Text(dc, HardReplayPlace, kBlue);
@@ -235,14 +233,13 @@ void PanicPictures(HDC dc, std::int32_t page) {
 }
 
 void PanicTexts(HDC dc, std::int32_t page) {
-  Text(dc, PanicIntroPlace, kBlack);
+  Text(dc, PanicIntroPlace, Black);
   Text(dc, PanicDrippingPlace, kRed);
-  Text(dc, PanicEasierPlace, kBlack);
+  Text(dc, PanicEasierPlace, Black);
   Text(dc, PanicDrippingLabelPlace, kBlue);
   if (ShowsPanicClock(page)) {
     Text(dc, PanicTimePlace, kBlue);
-    DrawPanelText(dc, helpFont, page == 0 ? u"99" : u"98", kRed.red, kRed.green, kRed.blue, 164,
-                  140, 200, 180, DT_LEFT);
+    DrawPanelText(dc, helpFont, page == 0 ? u"99" : u"98", kRed, 164, 140, 200, 180, DT_LEFT);
   } else {
     Text(dc, PanicReplayPlace, kBlue);
   }
@@ -262,11 +259,11 @@ void HeatPictures(HDC dc, std::int32_t page) {
 
 void HeatTexts(HDC dc, std::int32_t page) {
   if (page == 0) {
-    Text(dc, HeatIntroPlace, kBlack);
+    Text(dc, HeatIntroPlace, Black);
     Text(dc, HeatPipesMovePlace, kRed);
     Text(dc, SlideNextPlace, kBlue);
   } else {
-    Text(dc, HeatNoBlackPlace, kBlack);
+    Text(dc, HeatNoBlackPlace, Black);
     Text(dc, HeatPlanningPlace, kRed);
     if (page != 1) Text(dc, HeatReplayPlace, kBlue);
   }
@@ -290,13 +287,13 @@ void ChromaPictures(HDC dc, std::int32_t page) {
 void ChromaTexts(HDC dc, std::int32_t page) {
   if (page == 0) {
     Text(dc, ChromaIntroPlace, kRed);
-    Text(dc, ChromaExamplePlace, kBlack);
+    Text(dc, ChromaExamplePlace, Black);
     Text(dc, SlideNextPlace, kBlue);
   } else if (page == 1) {
-    Text(dc, ChromaResultPlace, kBlack);
+    Text(dc, ChromaResultPlace, Black);
     Text(dc, ChromaUseWheelPlace, kRed);
   } else {
-    Text(dc, ChromaWheelHeadingPlace, kBlack);
+    Text(dc, ChromaWheelHeadingPlace, Black);
     Text(dc, ChromaOppositesPlace, kRed);
     Text(dc, ChromaClickForHelpPlace, kRed);
   }
@@ -317,7 +314,7 @@ void DrawChromaHelpSlide(HWND, HDC dc) { ShowSlide(dc, ChromaPictures, ChromaTex
 void PaintModeHelpOverlay(HWND window, HDC screenDC) {
   const std::int32_t mode = helpMode;
   const bool known = mode >= GameEasy && mode <= GameChroma;
-  DrawOverlayPanelFrame(screenDC, known ? kHelpTitles[mode] : u"", 255, 255, 255);
+  DrawOverlayPanelFrame(screenDC, known ? kHelpTitles[mode] : u"", White);
 
   BlitKeyed(screenDC, gameVariables.helpEnabled == 1 ? checkBoxCheckedBitmap : checkBoxBitmap, 19,
             16, 10, 182, keyPink);
@@ -326,11 +323,11 @@ void PaintModeHelpOverlay(HWND window, HDC screenDC) {
     overlayStep = 1;
   }
   if (helpOkPressed == 1) {
-    DrawTextButton(screenDC, u"ok", 180, 183, 46, 16, 0, 0, 41, 134, 222, 255, 255, 255);
+    DrawTextButton(screenDC, u"ok", 180, 183, 46, 16, 0, 0, Colour{41, 134, 222}, White);
   } else {
-    DrawTextButton(screenDC, u"ok", 180, 183, 46, 16, 0, 0, 255, 255, 255, 0, 0, 0);
+    DrawTextButton(screenDC, u"ok", 180, 183, 46, 16, 0, 0, White, Black);
   }
-  Text(screenDC, helpCheckFont, ShowHelpAgainPlace, kBlack);
+  Text(screenDC, helpCheckFont, ShowHelpAgainPlace, Black);
   switch (mode) {
     case GameEasy:
       DrawEasyHelpSlide(window, screenDC);

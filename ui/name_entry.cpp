@@ -123,11 +123,11 @@ void PaintNameEntryKeyboard(HDC screenDC) {
   name[length] = u'\0';
   HGDIOBJ previous = SelectObject(screenDC, hiScoreFont);
   if (nameSelected == 1) {
-    DrawTextBox(screenDC, name, 255, 255, 255, 0, 0, 0, nameBoxX + 18, nameBoxY + 45,
-                nameBoxX + 220, nameBoxY + 73, false, DT_LEFT);
+    DrawTextBox(screenDC, name, White, Black, nameBoxX + 18, nameBoxY + 45, nameBoxX + 220,
+                nameBoxY + 73, false, DT_LEFT);
   } else {
-    DrawTextBox(screenDC, name, 255, 0, 0, 0, 0, 0, nameBoxX + 18, nameBoxY + 45, nameBoxX + 220,
-                nameBoxY + 73, true, DT_LEFT);
+    DrawTextBox(screenDC, name, Colour{255, 0, 0}, Black, nameBoxX + 18, nameBoxY + 45,
+                nameBoxX + 220, nameBoxY + 73, true, DT_LEFT);
   }
   SelectObject(screenDC, previous);
 }
@@ -139,7 +139,7 @@ namespace {
 // that reaches of the panel, the keyboard painted next covers again.
 void BlackBand(HDC screenDC, std::int32_t left, std::int32_t top, std::int32_t right,
                std::int32_t bottom) {
-  FillColourRect(screenDC, 0, 0, 0, left, top, right + 1, bottom + 1);
+  FillColourRect(screenDC, Black, left, top, right + 1, bottom + 1);
 }
 
 }  // namespace

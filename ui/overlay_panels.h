@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "host/types.h"
+#include "platform/colour.h"
 #include "platform/text_places.h"
 #include "platform/text_tables.h"
 
@@ -20,10 +21,9 @@
 inline constexpr const char16_t* makerWebSite = u"www.qvn.example";
 inline constexpr const char16_t* makerSupportMail = u"help@qvn.example";
 
-// Fills (0, 0)-(240, `overlayHeight`) with the colour (components 0..255)
-// and draws the frame and `title` (null: no title).
-void DrawOverlayPanelFrame(host::HDC screenDC, const char16_t* title, std::int32_t red,
-                           std::int32_t green, std::int32_t blue);
+// Fills (0, 0)-(240, `overlayHeight`) with `colour` and draws the frame
+// and `title` (null: no title).
+void DrawOverlayPanelFrame(host::HDC screenDC, const char16_t* title, Colour colour);
 
 // The text-table entry of the current language, or an empty string while
 // the table is not filled yet (or the id is out of range).
@@ -31,9 +31,8 @@ const char16_t* PanelText(std::int32_t id);
 
 // Draws `text` in `font` with DrawTextBox (no offsets, transparent, word
 // break added), then puts the previous font back.
-void DrawPanelText(host::HDC dc, host::HFONT font, const char16_t* text, std::int32_t red,
-                   std::int32_t green, std::int32_t blue, std::int32_t left, std::int32_t top,
-                   std::int32_t right, std::int32_t bottom, host::UINT format);
+void DrawPanelText(host::HDC dc, host::HFONT font, const char16_t* text, Colour ink,
+                   std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                   host::UINT format);
 // The same for a table text at its place.
-void DrawPanelText(host::HDC dc, host::HFONT font, const TextPlace& place, std::int32_t red,
-                   std::int32_t green, std::int32_t blue);
+void DrawPanelText(host::HDC dc, host::HFONT font, const TextPlace& place, Colour ink);

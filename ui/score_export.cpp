@@ -20,6 +20,7 @@ namespace {
 // Longest code: an 11-character count, "!", 3 + 2 + 1 + 8 characters and an
 // 11-character reduced score; tags longer than their width are cut.
 constexpr std::int32_t kCodeUnits = 48;
+constexpr Colour kRed{255, 0, 0};  // the hint and the code
 char16_t exportCode[kCodeUnits];
 
 // Appends to buf[length..], never past the last unit before the NUL.
@@ -103,21 +104,21 @@ const char16_t* BuildScoreExportCode(std::int32_t score, const char16_t* modeTag
 }
 
 void PaintScoreExportOverlay(HWND, HDC screenDC) {
-  DrawOverlayPanelFrame(screenDC, PanelText(ExportTitle), 255, 255, 255);
+  DrawOverlayPanelFrame(screenDC, PanelText(ExportTitle), White);
   const HiScoreTable* table = HiScoreTableForMode(shownScoreMode);
   if (table == nullptr) return;
   const std::int32_t best = table->entries[0].score;
   if (best <= scoreExportThresholds[static_cast<std::size_t>(shownScoreMode)]) {
-    DrawPanelText(screenDC, helpFont, ExportExplanationPlace, 0, 0, 0);
-    DrawPanelText(screenDC, helpFont, ExportNotYetHintPlace, 255, 0, 0);
+    DrawPanelText(screenDC, helpFont, ExportExplanationPlace, Black);
+    DrawPanelText(screenDC, helpFont, ExportNotYetHintPlace, kRed);
     return;
   }
-  DrawPanelText(screenDC, helpFont, ExportWellDonePlace, 0, 0, 0);
-  DrawPanelText(screenDC, helpFont, ExportCodePromptPlace, 0, 0, 0);
-  DrawPanelText(screenDC, helpFont, makerWebSite, 0, 0, 255, 12, 92, 228, 114, DT_LEFT);
+  DrawPanelText(screenDC, helpFont, ExportWellDonePlace, Black);
+  DrawPanelText(screenDC, helpFont, ExportCodePromptPlace, Black);
+  DrawPanelText(screenDC, helpFont, makerWebSite, Colour{0, 0, 255}, 12, 92, 228, 114, DT_LEFT);
   const char16_t* code = BuildScoreExportCode(
       best, scoreExportModeTags[static_cast<std::size_t>(shownScoreMode)], scoreExportProductTag);
   const LinePlace& p = ExportCodePlace;
-  DrawFittedText(screenDC, exportCodeFont, code, 255, 0, 0, p.left, p.top, p.right, p.bottom,
-                 p.format, p.room);
+  DrawFittedText(screenDC, exportCodeFont, code, kRed, p.left, p.top, p.right, p.bottom, p.format,
+                 p.room);
 }

@@ -24,8 +24,6 @@ constexpr Colour TitleBandColour{198, 199, 198};
 constexpr Colour FrameColour{57, 56, 57};
 constexpr Colour GreyColour{115, 117, 115};
 constexpr Colour SelectedColour{41, 134, 222};
-constexpr Colour White{255, 255, 255};
-constexpr Colour Black{0, 0, 0};
 
 // Design units the rows move up, and the OK button, where the Control
 // group is left out.
@@ -34,17 +32,15 @@ constexpr std::int32_t CompactOkShift = 64;
 
 void Fill(HDC dc, const Colour& c, std::int32_t left, std::int32_t top, std::int32_t right,
           std::int32_t bottom) {
-  FillColourRectCentred(dc, c.red, c.green, c.blue, left, top, right, bottom);
+  FillColourRectCentred(dc, c, left, top, right, bottom);
 }
 
-void Rule(HDC dc, std::int32_t y) {
-  DrawLineCentred(dc, GreyColour.red, GreyColour.green, GreyColour.blue, 4, y, 236, y);
-}
+void Rule(HDC dc, std::int32_t y) { DrawLineCentred(dc, GreyColour, 4, y, 236, y); }
 
 // In the font selected by the caller, at the top of its rectangle.
 void Label(HDC dc, const char16_t* text, const Colour& c, std::int32_t left, std::int32_t top,
            std::int32_t right, std::int32_t bottom, UINT format = DT_LEFT) {
-  DrawTextBoxCentred(dc, text, c.red, c.green, c.blue, 0, 0, 0, left, top, right, bottom, true,
+  DrawTextBoxCentred(dc, text, c, Black, left, top, right, bottom, true,
                      static_cast<std::uint16_t>(format | DT_TOP));
 }
 
@@ -63,8 +59,7 @@ void Button(HDC dc, const char16_t* text, bool selected, std::int32_t x, std::in
             std::int32_t cornerHeight) {
   const Colour& fill = selected ? SelectedColour : White;
   const Colour& ink = selected ? White : Black;
-  DrawTextButtonCentred(dc, text, x, y, width, height, cornerWidth, cornerHeight, fill.red,
-                        fill.green, fill.blue, ink.red, ink.green, ink.blue);
+  DrawTextButtonCentred(dc, text, x, y, width, height, cornerWidth, cornerHeight, fill, ink);
 }
 
 // Three square-cornered choice buttons on their hot areas, moved up by the
@@ -83,7 +78,7 @@ void ChoiceColumn(HDC dc, const TextId (&texts)[3], const std::array<HotArea, 3>
 // it are filled whole.
 void FillWhole(HDC dc, const Colour& c, std::int32_t left, std::int32_t top, std::int32_t right,
                std::int32_t bottom) {
-  FillWholeRectCentred(dc, c.red, c.green, c.blue, left, top, right, bottom);
+  FillWholeRectCentred(dc, c, left, top, right, bottom);
 }
 
 void DrawFrame(HDC dc) {
@@ -216,7 +211,7 @@ void DrawLanguageDropDown(HDC screenDC, std::int32_t language) {
   // A stored language outside the seven names shows an empty field.
   if (list.selected < 0 || list.selected >= LanguageCount) return;
   HGDIOBJ previous = SelectObject(screenDC, textFont);
-  DrawTextBoxCentred(screenDC, languageNames[list.selected], 0, 0, 0, 0, 0, 0, list.anchorX + 20,
+  DrawTextBoxCentred(screenDC, languageNames[list.selected], Black, Black, list.anchorX + 20,
                      list.anchorY - 5, list.anchorX + list.textWidth + 20, list.anchorY + 16, true,
                      DT_LEFT | DT_TOP);
   SelectObject(screenDC, previous);

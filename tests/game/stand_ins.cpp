@@ -38,11 +38,11 @@ void BlitBitmap(host::HDC dc, host::HBITMAP picture, std::int32_t width, std::in
                     width, height, x, y}});
 }
 
-void FillColourRect(host::HDC dc, std::int32_t red, std::int32_t green, std::int32_t blue,
-                    std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
-  calls.push_back(
-      {"FillColourRect",
-       {reinterpret_cast<std::intptr_t>(dc), red, green, blue, left, top, right, bottom}});
+void FillColourRect(host::HDC dc, Colour colour, std::int32_t left, std::int32_t top,
+                    std::int32_t right, std::int32_t bottom) {
+  calls.push_back({"FillColourRect",
+                   {reinterpret_cast<std::intptr_t>(dc), colour.red, colour.green, colour.blue,
+                    left, top, right, bottom}});
 }
 
 }  // namespace

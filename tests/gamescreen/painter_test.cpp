@@ -191,7 +191,7 @@ TEST(PainterPass, KeyCursorFrameOnlyWithKeysOnAndSpeakerOnRequest) {
 
 TEST(PainterPass, AnIdlePassStillCopiesTheBoard) {
   swirly::test::Device device(swirly::test::BootOn(SavedGame(GameEasy), 240, 400));
-  FillColourRect(fieldSurface.dc, 10, 200, 30, 18, 18, 48, 48);
+  FillColourRect(fieldSurface.dc, Colour{10, 200, 30}, 18, 18, 48, 48);
   RepaintWholeWindow();
   EXPECT_EQ(device.Pixel(20, 40 + 31 + 20), RGB(10, 200, 30))
       << "board copied to (0, 31) below the 40-unit margin";

@@ -447,7 +447,7 @@ TEST(BoardGreyOut, MiddleRowsBecomeGreyBallsOnEmptyTilesAndTheRecordsStay) {
   swirly::test::Device device(swirly::test::BootOn(SavedGame(GameEasy), 240, 320));
   const GameVariables before = gameVariables;
   // A label across the middle rows and the top row.
-  FillColourRect(fieldSurface.dc, 1, 2, 3, 0, 0, 216, 216);
+  FillColourRect(fieldSurface.dc, Colour{1, 2, 3}, 0, 0, 216, 216);
 
   GreyOutBoardCells(fieldSurface.dc, fieldSurface.dc, tileSurface.dc);
   const Picture grey = Read(ballBitmaps[12]);

@@ -76,7 +76,7 @@ TEST_F(DrawTest, KeyedCopiesScaleByTheLayoutAndLeaveTheKeyOut) {
   const Colour key{0, 0, 255};
   HDC memory = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(memory, picture_);
-  FillColourRect(memory, key.red, key.green, key.blue, 0, 0, 5, 30);  // its left pixels
+  FillColourRect(memory, key, 0, 0, 5, 30);  // its left pixels
   struct Case {
     const char* what;
     std::function<void()> draw;
@@ -89,7 +89,7 @@ TEST_F(DrawTest, KeyedCopiesScaleByTheLayoutAndLeaveTheKeyOut) {
       {"context", [&] { BlitDcRectKeyed(canvas_, memory, 0, 0, 10, 182, 19, 16, key); }, 20, 364},
   };
   for (const Case& c : cases) {
-    FillColourRect(canvas_, 255, 255, 255, 0, 0, 350, 250);
+    FillColourRect(canvas_, White, 0, 0, 350, 250);
     c.draw();
     EXPECT_EQ(GetPixel(canvas_, c.left + 4, c.top), RGB(255, 255, 255)) << c.what << ": the key";
     EXPECT_TRUE(Red(c.left + 12, c.top)) << c.what;
@@ -115,8 +115,8 @@ TEST_F(DrawTest, FillsConvertByTheLayout) {
   };
   for (const Case& c : cases) {
     Use(c.mode, c.offsetX, c.offsetY);
-    FillColourRect(canvas_, 0, 0, 0, 0, 0, 700, 500);
-    FillColourRectCentred(canvas_, 255, 0, 0, 0, 0, 10, 10);
+    FillColourRect(canvas_, Black, 0, 0, 700, 500);
+    FillColourRectCentred(canvas_, Colour{255, 0, 0}, 0, 0, 10, 10);
     EXPECT_TRUE(Red(c.insideX, c.insideY)) << c.reason;
     EXPECT_FALSE(Red(c.outsideX, c.outsideY)) << c.reason;
   }
@@ -136,8 +136,8 @@ TEST_F(DrawTest, AWholeFillCoversExactlyItsRectangle) {
   };
   for (const Case& c : cases) {
     Use(c.mode, c.offsetX, c.offsetY);
-    FillColourRect(canvas_, 0, 0, 0, 0, 0, 700, 500);
-    FillWholeRectCentred(canvas_, 255, 0, 0, 3, 2, 7, 3);
+    FillColourRect(canvas_, Black, 0, 0, 700, 500);
+    FillWholeRectCentred(canvas_, Colour{255, 0, 0}, 3, 2, 7, 3);
     int wrong = 0;
     for (int y = c.top - 2; y < c.bottom + 2; ++y) {
       for (int x = c.left - 2; x < c.right + 2; ++x) {
@@ -152,14 +152,14 @@ TEST_F(DrawTest, AWholeFillCoversExactlyItsRectangle) {
 
 TEST_F(DrawTest, TextButtonsDrawTheSameOnLayoutsOneAndSeven) {
   Use(Portrait240x320, 0, 0);
-  FillColourRect(canvas_, 255, 255, 255, 0, 0, 700, 500);
-  DrawTextButton(canvas_, u"", 10, 10, 60, 20, 8, 8, 0, 200, 0, 0, 0, 0);
+  FillColourRect(canvas_, White, 0, 0, 700, 500);
+  DrawTextButton(canvas_, u"", 10, 10, 60, 20, 8, 8, Colour{0, 200, 0}, Black);
   std::vector<COLORREF> first;
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 80; ++x) first.push_back(GetPixel(canvas_, x, y));
-  FillColourRect(canvas_, 255, 255, 255, 0, 0, 700, 500);
+  FillColourRect(canvas_, White, 0, 0, 700, 500);
   Use(Square320x320, 0, 0);
-  DrawTextButton(canvas_, u"", 10, 10, 60, 20, 8, 8, 0, 200, 0, 0, 0, 0);
+  DrawTextButton(canvas_, u"", 10, 10, 60, 20, 8, 8, Colour{0, 200, 0}, Black);
   std::size_t i = 0;
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 80; ++x) ASSERT_EQ(GetPixel(canvas_, x, y), first[i++]) << x << "," << y;
@@ -169,14 +169,14 @@ TEST_F(DrawTest, TextButtonsDrawTheSameOnLayoutsOneAndSeven) {
 
 TEST_F(DrawTest, AThousandFillsLeakNothing) {
   Use(Portrait240x320, 0, 0);
-  for (int i = 0; i < 1000; ++i) FillColourRect(canvas_, i & 255, 0, 0, 0, 0, 5, 5);
+  for (int i = 0; i < 1000; ++i) FillColourRect(canvas_, Colour{i & 255, 0, 0}, 0, 0, 5, 5);
   EXPECT_EQ(LiveObjectCount(), baseline_);
 }
 
 TEST_F(DrawTest, NumbersAreWrittenInDecimal) {
   Use(Portrait240x320, 0, 0);
-  FillColourRect(canvas_, 255, 255, 255, 0, 0, 700, 500);
-  DrawNumberBox(canvas_, -5, 0, 0, 0, 0, 0, 0, 0, 0, 100, 30, true, DT_LEFT);
+  FillColourRect(canvas_, White, 0, 0, 700, 500);
+  DrawNumberBox(canvas_, -5, Black, Black, 0, 0, 100, 30, true, DT_LEFT);
   int ink = 0;
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 100; ++x) ink += GetPixel(canvas_, x, y) != RGB(255, 255, 255);
@@ -237,13 +237,13 @@ TEST_F(DrawTest, FittedTextTakesTheLargestHeightThatFitsOnItsOwnBaseline) {
     for (const std::int32_t room : rooms) {
       const std::string what = "room " + std::to_string(room) + ", scale " + std::to_string(f);
       const RECT place{10 * f, 10 * f, (10 + room) * f, 40 * f};
-      FillColourRect(canvas_, 255, 255, 255, 0, 0, 700, 500);
-      const std::int32_t left = DrawFittedText(canvas_, font, text.c_str(), 0, 0, 0, 10, 10,
-                                               10 + room, 40, DT_RIGHT, room);
+      FillColourRect(canvas_, White, 0, 0, 700, 500);
+      const std::int32_t left =
+          DrawFittedText(canvas_, font, text.c_str(), Black, 10, 10, 10 + room, 40, DT_RIGHT, room);
       const std::vector<COLORREF> fitted = PixelsOf(canvas_, 0, 0, 250 * f, 50 * f);
       LONG height = 20;
       for (; height > 0; --height) {
-        FillColourRect(canvas_, 255, 255, 255, 0, 0, 700, 500);
+        FillColourRect(canvas_, White, 0, 0, 700, 500);
         HFONT sized = fontOf(height);
         RECT r = place;
         r.top += ascentOf(font) - ascentOf(sized);

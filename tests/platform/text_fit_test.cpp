@@ -242,9 +242,9 @@ RECT FittedInk(HDC dc, HFONT font, const std::u16string& text, const LinePlace& 
   const LONG f = DeviceFactor();
   HBITMAP canvas = CreateCompatibleBitmap(dc, 400 * f, 160 * f);
   HGDIOBJ previous = SelectObject(dc, canvas);
-  FillColourRect(dc, 255, 255, 255, 0, 0, 401, 161);
+  FillColourRect(dc, White, 0, 0, 401, 161);
   const bool right = p.format == DT_RIGHT;
-  DrawFittedText(dc, font, text.c_str(), 0, 0, 0, right ? 0 : p.left, p.top, right ? p.right : 400,
+  DrawFittedText(dc, font, text.c_str(), Black, right ? 0 : p.left, p.top, right ? p.right : 400,
                  p.bottom, static_cast<std::uint16_t>(p.format), room);
   RECT ink{400 * f, 160 * f, 0, 0};
   for (LONG y = 0; y < 160 * f; ++y) {
@@ -296,7 +296,7 @@ TEST_P(TextFit, EveryNameAndNumberShowsWholeInItsPlace) {
     const LinePlace& s = HiScoreScorePlace;
     const LinePlace& n = HiScoreNamePlace;
     const std::int32_t scoreLeft =
-        DrawFittedText(dc_, hiScoreFont, row.score, 0, 0, 0, s.left, s.top, s.right, s.bottom,
+        DrawFittedText(dc_, hiScoreFont, row.score, Black, s.left, s.top, s.right, s.bottom,
                        static_cast<std::uint16_t>(s.format), s.room);
     const std::int32_t nameRoom = std::min(n.room, scoreLeft - HiScoreNameGap - n.left);
     const RECT score = FittedInk(dc_, hiScoreFont, row.score, s, s.room);

@@ -401,8 +401,8 @@ TEST(ModeHelpSlides, TextsLieOverTheSlidesPictures) {
     HDC memory = CreateCompatibleDC(nullptr);
     HBITMAP alone = CreateCompatibleBitmap(memory, 240 * f, 210 * f);
     HGDIOBJ previous = SelectObject(memory, alone);
-    FillColourRect(memory, 255, 255, 255, 0, 0, 240, 210);
-    DrawPanelText(memory, helpFont, PanelText(ClickForHelp), 255, 0, 0, 80, 148, 210, 190,
+    FillColourRect(memory, White, 0, 0, 240, 210);
+    DrawPanelText(memory, helpFont, PanelText(ClickForHelp), Colour{255, 0, 0}, 80, 148, 210, 190,
                   DT_RIGHT);
     int textPixels = 0;
     int covered = 0;
